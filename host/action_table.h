@@ -1,0 +1,34 @@
+// The registration table, walked by the registration run and the dispatch.
+#ifndef BV_ACTION_TABLE_H
+#define BV_ACTION_TABLE_H
+
+#include <array>
+#include <cstdint>
+
+#include "calling_convention.h"
+
+enum ParamKind : uint8_t {
+    ParamKindText = 1,
+    ParamKindNumber = 3,
+    ParamKindVariable = 6,
+};
+
+constexpr std::size_t MaxParams = 8;
+using KindBytes = std::array<uint8_t, MaxParams>;
+
+// Takes the parameter texts from the host's record and calls the routine.
+using SlotRoutine = uint8_t (*)(const char* const* slots);
+
+struct ActionEntry {
+    ActionId id;          // 0 for a category header
+    unsigned nameId;      // string-table id of the name
+    unsigned hintId;      // string-table id of the hint; 0 for the empty hint
+    KindBytes kinds;      // one byte per parameter; all 0 without parameters
+    int32_t count;        // number of parameters
+    SlotRoutine routine;  // null while the action is not built
+};
+
+const ActionEntry* FindAction(ActionId id);  // null for every id but 1 to 83
+void RegisterActions();
+
+#endif

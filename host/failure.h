@@ -1,0 +1,24 @@
+// How actions report a failure: the message goes to the publication variable
+// "LastError", then "False" to the result variable where there is one.
+#ifndef BV_FAILURE_H
+#define BV_FAILURE_H
+
+#include <windows.h>
+
+#include <string>
+
+#include "calling_convention.h"
+
+extern const char* const TrueText;   // "True"
+extern const char* const FalseText;  // "False"
+inline const char* BooleanText(bool value) { return value ? TrueText : FalseText; }
+
+std::string InvalidArgumentsMessage(ActionId id);  // names the action as registered
+std::string FileNotExistsMessage(const std::string& path);
+std::string PathNotExistsMessage(const std::string& path);
+std::string SystemErrorText(DWORD code);  // without its trailing dots and blanks
+
+// Writes "LastError", then "False" to resultVariable (unless blank); returns 0.
+uint8_t ReportFailure(const std::string& message, const std::string& resultVariable = "");
+
+#endif

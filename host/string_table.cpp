@@ -1,0 +1,27 @@
+#include "string_table.h"
+
+#include <windows.h>
+
+#include "resource_ids.h"
+
+extern "C" IMAGE_DOS_HEADER __ImageBase;  // this module's own handle
+
+std::string LoadModuleString(unsigned id)
+{
+    // With a zero buffer size LoadStringW hands back a pointer to the resource
+    // text itself, so no length limit applies.
+    const wchar_t* text = nullptr;
+    int length = LoadStringW(reinterpret_cast<HINSTANCE>(&__ImageBase), id,
+                             reinterpret_cast<LPWSTR>(&text), 0);
+    if (length <= 0 || !text)
+        return {};
+    int bytes = WideCharToMultiByte(CP_ACP, 0, text, length, nullptr, 0, nullptr, nullptr);
+    std::string result(bytes, '\0');
+    WideCharToMultiByte(CP_ACP, 0, text, length, result.data(), bytes, nullptr, nullptr);
+    return result;
+}
+
+std::string ActionName(ActionId id)
+{
+    return LoadModuleString(IDS_NAME_BASE + id);
+}

@@ -1,0 +1,30 @@
+#include "text.h"
+
+#include <algorithm>
+
+bool IsBlank(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return IsBlankChar(static_cast<unsigned char>(c)); });
+}
+
+std::string TrimLeftText(const std::string& text)
+{
+    size_t start = 0;
+    while (start < text.size() && IsBlankChar(static_cast<unsigned char>(text[start])))
+        ++start;
+    return text.substr(start);
+}
+
+std::string TrimRightText(const std::string& text)
+{
+    size_t end = text.size();
+    while (end > 0 && IsBlankChar(static_cast<unsigned char>(text[end - 1])))
+        --end;
+    return text.substr(0, end);
+}
+
+std::string TrimText(const std::string& text)
+{
+    return TrimLeftText(TrimRightText(text));
+}

@@ -1,0 +1,14 @@
+// Blank tests and trimming of 8-bit texts: characters 0 to 32 are blanks.
+#ifndef BV_TEXT_H
+#define BV_TEXT_H
+
+#include <string>
+
+inline bool IsBlankChar(unsigned char c) { return c <= 32; }
+
+bool IsBlank(const std::string& text);
+std::string TrimText(const std::string& text);
+std::string TrimLeftText(const std::string& text);
+std::string TrimRightText(const std::string& text);
+
+#endif

@@ -1,0 +1,62 @@
+#include "variables.h"
+
+#include "global_text.h"
+#include "globals.h"
+#include "text.h"
+
+// Every callback is tested for null: an action run before the host has
+// registered the callback must not call through a null pointer.
+
+void SetVariable(const std::string& name, const std::string& value)
+{
+    if (IsBlank(name) || !HostSetVariable)
+        return;
+    HostSetVariable(name.c_str(), value.c_str());
+}
+
+void SetIndexedVariable(int32_t index, const std::string& baseName, const std::string& value)
+{
+    if (IsBlank(baseName))
+        return;
+    SetVariable(baseName + std::to_string(index), value);
+}
+
+std::string GetVariable(const std::string& name)
+{
+    char* answer = nullptr;
+    if (HostGetVariable)
+        HostGetVariable(name.c_str(), &answer);
+    std::string value = answer ? answer : "";
+    FreeGlobalText(&answer);
+    return value;
+}
+
+std::string GetPublicationTitle()
+{
+    return GetVariable("PubTitle");
+}
+
+void PlayScriptLine(const std::string& line)
+{
+    if (HostPlayAction)
+        HostPlayAction(line.c_str());
+}
+
+std::string ScriptLine(const char* command, std::initializer_list<std::string> fields)
+{
+    std::string line = command;
+    for (const std::string& field : fields)
+        line += " \"" + field + "\"";
+    return line;
+}
+
+void ClearVariable(const std::string& name)
+{
+    PlayScriptLine(ScriptLine("ClearVariables", {name}));
+}
+
+void DefineVariable(const std::string& name)
+{
+    PlayScriptLine(ScriptLine("DefineVar", {name, "Undefined", "", "Global", ""}));
+    ClearVariable(name);
+}

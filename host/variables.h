@@ -1,0 +1,24 @@
+// Publication variables and host script lines, through the host's callbacks.
+#ifndef BV_VARIABLES_H
+#define BV_VARIABLES_H
+
+#include <cstdint>
+#include <string>
+
+// Nothing is written when the name (or base name) is blank.
+void SetVariable(const std::string& name, const std::string& value);
+void SetIndexedVariable(int32_t index, const std::string& baseName, const std::string& value);
+
+std::string GetVariable(const std::string& name);  // empty when the host answers null
+std::string GetPublicationTitle();                 // the variable "PubTitle"
+
+// Hands one line of the host's action script to the host.
+void PlayScriptLine(const std::string& line);
+
+// A script line of a command word followed by each field in double quotes.
+std::string ScriptLine(const char* command, std::initializer_list<std::string> fields);
+
+void ClearVariable(const std::string& name);
+void DefineVariable(const std::string& name);  // defines, then clears
+
+#endif

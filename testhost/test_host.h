@@ -1,0 +1,97 @@
+// A stand-in for the authoring host: loads the module, calls its entry points
+// in the host's order and convention, and answers its callbacks.  Variables
+// live in memory, named without regard to case; every registration entry,
+// script line and variable call is recorded for the tests.
+#ifndef VYHOST_TEST_HOST_H
+#define VYHOST_TEST_HOST_H
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calling_convention.h"
+
+struct Registration {
+    ActionId id;
+    std::string name;
+    std::string hint;
+    std::vector<uint8_t> kinds;  // count bytes, or the one placeholder byte
+    int32_t lastKindIndex;
+    int32_t count;
+};
+
+struct ModuleInfo {
+    std::string title, author, description;
+};
+
+class TestHost {
+public:
+    // Loads the module and runs vyInitPlugIn, vyRegisterPlugIn,
+    // vyRegisterScriptProcessor and vyRegisterInterfaceAccess.
+    explicit TestHost(const std::string& modulePath = DefaultModulePath());
+    ~TestHost();
+    TestHost(const TestHost&) = delete;
+    TestHost& operator=(const TestHost&) = delete;
+
+    static std::string DefaultModulePath();  // bvSundryR.vyr beside this program
+
+    // The entry points, in the host's convention.
+    ModuleInfo InitPlugIn(uint32_t value = 0);
+    void RegisterPlugIn(uint32_t value = 0);
+    uint32_t ExecAction(ActionId id, const std::vector<std::string>& params);
+    uint32_t ExecActionRecord(ActionId id, const char* const* record);  // the raw record
+    HMODULE Module() const { return module_; }
+
+    // Runs an action by its registered name; the parameter count must match.
+    uint32_t Run(const std::string& actionName, const std::vector<std::string>& params);
+
+    // Runs one script line as the host would (host commands or an action);
+    // false, with a message in Errors(), when the line cannot be run.
+    bool RunLine(const std::string& line);
+    bool RunScript(const std::string& text);  // every line; false after the first error
+
+    // Variables.
+    void SetVar(const std::string& name, const std::string& value);
+    bool HasVar(const std::string& name) const;
+    std::string Var(const std::string& name) const;  // empty when not set
+    void ClearAllVariables();
+    const std::vector<std::pair<std::string, std::string>>& Variables() const { return variables_; }
+
+    // What the module did.
+    const std::vector<Registration>& Registrations() const { return registrations_; }
+    const std::vector<std::string>& PlayedLines() const { return playedLines_; }
+    const std::vector<std::pair<std::string, std::string>>& SetCalls() const { return setCalls_; }
+    const std::vector<std::string>& GetCalls() const { return getCalls_; }
+    const std::vector<std::string>& Errors() const { return errors_; }
+    void ClearRecords();
+
+    const Registration* FindRegistration(const std::string& name) const;
+
+private:
+    static void VY_REGISTER OnAddAction(ActionId id, const char* name, const char* hint,
+                                        int32_t count, int32_t lastKindIndex, const uint8_t* kinds);
+    static void VY_REGISTER OnGetVariable(const char* name, char** value);
+    static void VY_REGISTER OnSetVariable(const char* name, const char* value);
+    static void VY_REGISTER OnPlayAction(const char* line);
+
+    bool RunCommand(const std::string& command, const std::vector<std::string>& fields);
+    bool SaveVariablesTo(const std::string& path);
+    std::pair<std::string, std::string>* FindVar(const std::string& name);
+    void Fail(const std::string& message);
+
+    static TestHost* current_;  // the callbacks carry no context
+
+    HMODULE module_ = nullptr;
+    bool comInitialised_ = false;
+    std::vector<std::pair<std::string, std::string>> variables_;
+    std::vector<Registration> registrations_;
+    std::vector<std::string> playedLines_;
+    std::vector<std::pair<std::string, std::string>> setCalls_;
+    std::vector<std::string> getCalls_;
+    std::vector<std::string> errors_;
+};
+
+#endif
