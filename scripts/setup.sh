@@ -21,5 +21,7 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-[ -f build/CMakeCache.txt ] || cmake --preset mingw
-cmake --build --preset mingw
+# BUILD_DIR lets several builds of one checkout live side by side.
+build=${BUILD_DIR:-build}
+[ -f "$build/CMakeCache.txt" ] || cmake --preset mingw -B "$build"
+cmake --build "$build" -j8

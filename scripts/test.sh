@@ -20,4 +20,4 @@ cleanup() {
 trap cleanup EXIT
 
 start_wineserver
-ctest --preset mingw "$@"
+ctest --test-dir "$build" --output-on-failure -j8 --timeout 120 "$@"

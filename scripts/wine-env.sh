@@ -1,6 +1,7 @@
 # Sourced by the run and test commands: a Wine prefix inside the build tree,
 # quiet, and without the Mono and Gecko installers (there is no network).
-export WINEPREFIX="$PWD/build/wineprefix"
+build=${BUILD_DIR:-build}
+export WINEPREFIX="$PWD/$build/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
