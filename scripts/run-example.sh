@@ -8,4 +8,4 @@ scripts/setup.sh >/dev/null
 start_wineserver
 trap stop_wineserver EXIT
 script=${1:-examples/strings.vys}
-wine "$build/bin/vyhost.exe" "$(winepath -w "$script" 2>/dev/null)"
+wine "$build/bin/vyhost.exe" "$script"
