@@ -1,0 +1,113 @@
+// The entry points and the dispatch, with the module's code linked in.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "action_table.h"
+#include "exports.h"
+#include "globals.h"
+
+namespace {
+
+int callbackCalls;
+void VY_REGISTER CountAdd(ActionId, const char*, const char*, int32_t, int32_t, const uint8_t*) { ++callbackCalls; }
+void VY_REGISTER CountGet(const char*, char**) { ++callbackCalls; }
+void VY_REGISTER CountSet(const char*, const char*) { ++callbackCalls; }
+void VY_REGISTER CountLine(const char*) { ++callbackCalls; }
+
+struct Globals {
+    uint32_t initValue, registerValue;
+    HostAddActionFn add;
+    HostGetVariableFn get;
+    HostSetVariableFn set;
+    HostPlayActionFn play;
+    HostInterfaceAccessFn access;
+
+    static Globals Now()
+    {
+        return {HostInitValue, HostRegisterValue, HostAddAction, HostGetVariable,
+                HostSetVariable, HostPlayAction, HostInterfaceAccess};
+    }
+    bool operator==(const Globals& other) const
+    {
+        return initValue == other.initValue && registerValue == other.registerValue &&
+               add == other.add && get == other.get && set == other.set && play == other.play &&
+               access == other.access;
+    }
+};
+
+class Exports : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_ = Globals::Now();
+        callbackCalls = 0;
+        vyRegisterPlugIn(&CountAdd, 0x1234, &CountGet, &CountSet);
+        vyRegisterScriptProcessor(&CountLine);
+        vyRegisterInterfaceAccess(&callbackCalls);
+        callbackCalls = 0;
+    }
+    void TearDown() override
+    {
+        HostInitValue = saved_.initValue;
+        HostRegisterValue = saved_.registerValue;
+        HostAddAction = saved_.add;
+        HostGetVariable = saved_.get;
+        HostSetVariable = saved_.set;
+        HostPlayAction = saved_.play;
+        HostInterfaceAccess = saved_.access;
+    }
+
+private:
+    Globals saved_;
+};
+
+}  // namespace
+
+TEST_F(Exports, RegistrationStoresTheCallbacksAndValues)
+{
+    vyRegisterPlugIn(&CountAdd, 0xCAFE, &CountGet, &CountSet);
+    EXPECT_EQ(callbackCalls, 95);
+    EXPECT_EQ(HostAddAction, &CountAdd);
+    EXPECT_EQ(HostGetVariable, &CountGet);
+    EXPECT_EQ(HostSetVariable, &CountSet);
+    EXPECT_EQ(HostRegisterValue, 0xCAFEu);
+    EXPECT_EQ(HostPlayAction, &CountLine);
+    EXPECT_EQ(HostInterfaceAccess, static_cast<void*>(&callbackCalls));
+}
+
+TEST_F(Exports, MessageChangesNothing)
+{
+    const Globals before = Globals::Now();
+    for (uint32_t value : {0u, 1u, 0xFFFFFFFFu, 0x80000000u})
+        vyMessage(value, ~value, value ^ 0x5A5A5A5A);
+    EXPECT_TRUE(Globals::Now() == before);
+    EXPECT_EQ(callbackCalls, 0);
+}
+
+TEST_F(Exports, RegistrationWithoutAnAddCallbackCallsNothing)
+{
+    vyRegisterPlugIn(nullptr, 0, &CountGet, &CountSet);
+    EXPECT_EQ(callbackCalls, 0);
+}
+
+// An action that is registered but not built answers like an unknown id.
+TEST_F(Exports, ActionsNotBuiltYetAnswerZeroAndCallNothing)
+{
+    const char* texts[8] = {"abc", "abc", "abc", "abc", "abc", "abc", "abc", "Result"};
+    std::vector<ActionId> notBuilt;
+    for (ActionId id = 1; id <= 83; ++id) {
+        const ActionEntry* action = FindAction(id);
+        ASSERT_NE(action, nullptr) << id;
+        EXPECT_EQ(action->id, id);
+        if (!action->routine)
+            notBuilt.push_back(id);
+    }
+    for (ActionId id : {0, 84, -1, static_cast<ActionId>(0x80000001u)})
+        EXPECT_EQ(FindAction(id), nullptr) << id;
+    if (notBuilt.empty())
+        GTEST_SKIP() << "every action is built";
+    for (ActionId id : notBuilt)
+        EXPECT_EQ(vyExecAction(id, texts), 0u) << id;
+    EXPECT_EQ(callbackCalls, 0);
+}
