@@ -1,0 +1,33 @@
+// bvDupeStr: a text repeated a number of times.
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
+#include "actions.h"
+#include "variables.h"
+#include "whole_number.h"
+
+namespace {
+
+std::string Repeated(const std::string& text, int32_t count)
+{
+    if (count <= 0 || text.empty())
+        return {};
+    const uint64_t length = static_cast<uint64_t>(text.size()) * static_cast<uint64_t>(count);
+    // Checked before allocating: the guard ends the action, nothing is written.
+    if (length > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+        throw std::runtime_error("bvDupeStr: the result would exceed 2147483647 bytes");
+    std::string result;
+    result.reserve(static_cast<std::size_t>(length));
+    for (int32_t i = 0; i < count; ++i)
+        result += text;
+    return result;
+}
+
+}  // namespace
+
+uint8_t DupeStrActionExec(const char* text, const char* count, const char* resultVariable)
+{
+    SetVariable(resultVariable, Repeated(text, WholeNumberOr(count, 0)));
+    return 1;
+}

@@ -1,0 +1,14 @@
+// bvLeftStr: the first bytes of a text.
+#include <string>
+
+#include "actions.h"
+#include "string_helpers.h"
+#include "variables.h"
+#include "whole_number.h"
+
+uint8_t LeftStrActionExec(const char* text, const char* count, const char* resultVariable)
+{
+    const std::string source = text;
+    SetVariable(resultVariable, FirstBytes(source, WholeNumberOr(count, static_cast<int32_t>(source.size()))));
+    return 1;
+}

@@ -1,0 +1,383 @@
+// The string actions, run through the test host and the real module.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "test_host.h"
+
+namespace {
+
+struct Case {
+    std::vector<std::string> params;  // all but the result variable
+    std::string expected;
+};
+
+// Bytes outside printable ASCII as \xNN, so a failure shows what came back.
+std::string Shown(const std::string& text)
+{
+    std::string shown = "\"";
+    for (unsigned char c : text) {
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+        shown += c >= 32 && c < 127 ? std::string(1, static_cast<char>(c)) : std::string(escaped);
+    }
+    return shown + "\"";
+}
+
+std::string Shown(const std::vector<std::string>& params)
+{
+    std::string shown;
+    for (const std::string& param : params)
+        shown += (shown.empty() ? "" : ", ") + Shown(param);
+    return shown;
+}
+
+// Runs the action with "Result" as its result variable: it must return 1 and
+// write that variable.
+std::string ResultOf(TestHost& host, const std::string& action, std::vector<std::string> params)
+{
+    host.ClearAllVariables();
+    const std::string call = action + "(" + Shown(params) + ")";
+    params.push_back("Result");
+    EXPECT_EQ(host.Run(action, params), 1u) << call;
+    EXPECT_TRUE(host.HasVar("Result")) << call << " wrote no result";
+    return host.Var("Result");
+}
+
+void ExpectResults(TestHost& host, const std::string& action, const std::vector<Case>& cases)
+{
+    for (const Case& c : cases)
+        EXPECT_EQ(Shown(ResultOf(host, action, c.params)), Shown(c.expected))
+            << action << "(" << Shown(c.params) << ")";
+}
+
+TEST(Strings, StartsStrComparesByLocale)
+{
+    TestHost host;
+    ExpectResults(host, "bvStartsStr", {
+        {{"abcdef", "abc"}, "True"},
+        {{"abcdef", "abcdef"}, "True"},
+        {{"abcdef", "ABC"}, "False"},      // case counts
+        {{"abcdef", ""}, "True"},          // the empty start matches every text
+        {{"", ""}, "True"},
+        {{"abcdef", "abcdefg"}, "False"},  // longer than the text
+        {{"", "a"}, "False"},
+        {{"abc", "b"}, "False"},
+    });
+}
+
+TEST(Strings, EndsStrComparesByLocale)
+{
+    TestHost host;
+    ExpectResults(host, "bvEndsStr", {
+        {{"abcdef", "def"}, "True"},
+        {{"abcdef", "abcdef"}, "True"},
+        {{"abcdef", "DEF"}, "False"},
+        {{"abcdef", ""}, "False"},  // unlike an empty start
+        {{"", ""}, "False"},
+        {{"abcdef", "xabcdef"}, "False"},
+        {{"abcdef", "e"}, "False"},
+    });
+}
+
+TEST(Strings, QuotedStrDoublesTheQuote)
+{
+    TestHost host;
+    ExpectResults(host, "bvQuotedStr", {
+        {{"it's", "'"}, "'it''s'"},
+        {{"", "'"}, "''"},
+        {{"''", "'"}, "''''''"},
+        {{"say \"hi\"", "\""}, "\"say \"\"hi\"\"\""},
+        // A quote that is not exactly one byte leaves the text unchanged.
+        {{"it's", "''"}, "it's"},
+        {{"it's", ""}, "it's"},
+    });
+}
+
+TEST(Strings, DequotedStrFollowsItsSixRules)
+{
+    TestHost host;
+    ExpectResults(host, "bvDequotedStr", {
+        {{"'it''s'", "'"}, "it's"},
+        {{"'ab'cd", "'"}, "ab"},    // what follows the closing quote is dropped
+        {{"", "'"}, ""},
+        {{"abc", "'"}, "abc"},      // not quoted
+        {{"abc'", "'"}, "abc'"},
+        {{"'abc", "'"}, "'abc"},    // never closed, not ending in a quote
+        {{"''", "'"}, ""},          // closed at once
+        {{"''x", "'"}, "''x"},
+        {{"''x'", "'"}, ""},
+        {{"'", "'"}, ""},           // never closed, ending in a quote
+        {{"''''", "'"}, "'"},
+        {{"'a''", "'"}, "a"},
+        {{"'a''b''", "'"}, "a'b"},
+        {{"\"x\"", "\""}, "x"},
+        {{"'abc'", "''"}, "'abc'"},  // a quote of two bytes
+        {{"'abc'", ""}, "'abc'"},
+    });
+}
+
+TEST(Strings, DupeStrRepeatsTheText)
+{
+    TestHost host;
+    ExpectResults(host, "bvDupeStr", {
+        {{"ab", "3"}, "ababab"},
+        {{"ab", "1"}, "ab"},
+        {{"ab", "$2"}, "abab"},  // any whole number
+        {{"ab", "0"}, ""},
+        {{"ab", "-2"}, ""},
+        {{"ab", "three"}, ""},
+        {{"ab", ""}, ""},
+        {{"ab", "3 "}, ""},      // not a whole number: nothing may follow
+        {{"", "5"}, ""},
+    });
+}
+
+TEST(Strings, DupeStrTooLargeEndsWithoutWriting)
+{
+    const std::vector<std::vector<std::string>> calls = {
+        {"ab", "1073741824", "Result"},  // 2^31 bytes: more than a length can hold
+        {"x", "2147483647", "Result"},   // fits the length, not a 32-bit process
+        {"abc", "700000000", "Result"},
+    };
+    TestHost host;
+    for (const auto& params : calls) {
+        host.ClearAllVariables();
+        host.ClearRecords();
+        EXPECT_EQ(host.Run("bvDupeStr", params), 0u) << Shown(params);
+        EXPECT_TRUE(host.SetCalls().empty()) << Shown(params);
+    }
+    // The module is still sound afterwards.
+    EXPECT_EQ(ResultOf(host, "bvDupeStr", {"ab", "2"}), "abab");
+}
+
+TEST(Strings, ReverseStrReversesBytes)
+{
+    TestHost host;
+    ExpectResults(host, "bvReverseStr", {
+        {{"abc"}, "cba"},
+        {{"a"}, "a"},
+        {{""}, ""},
+        {{"ab\xE9"}, "\xE9" "ba"},
+    });
+}
+
+TEST(Strings, LeftStrAndRightStrCountBytes)
+{
+    struct Row {
+        const char* text;
+        const char* count;
+        const char* left;
+        const char* right;
+    };
+    const Row rows[] = {
+        {"abcdef", "2", "ab", "ef"},
+        {"abcdef", "6", "abcdef", "abcdef"},
+        {"abcdef", "10", "abcdef", "abcdef"},
+        {"abcdef", "", "abcdef", "abcdef"},  // not a whole number: the whole text
+        {"abcdef", "x", "abcdef", "abcdef"},
+        {"abcdef", "0", "", ""},
+        {"abcdef", "-1", "", ""},
+        {"", "3", "", ""},
+    };
+    TestHost host;
+    for (const Row& row : rows) {
+        EXPECT_EQ(ResultOf(host, "bvLeftStr", {row.text, row.count}), row.left) << Shown(row.count);
+        EXPECT_EQ(ResultOf(host, "bvRightStr", {row.text, row.count}), row.right) << Shown(row.count);
+    }
+}
+
+TEST(Strings, MidStrTakesBytesFromAStart)
+{
+    TestHost host;
+    ExpectResults(host, "bvMidStr", {
+        {{"abcdef", "3", "2"}, "cd"},
+        {{"abcdef", "1", "6"}, "abcdef"},
+        {{"abcdef", "0", "2"}, "ab"},   // a start below 1 counts as 1
+        {{"abcdef", "-5", "2"}, "ab"},  // and the count is not shortened
+        {{"abcdef", "6", "10"}, "f"},
+        {{"abcdef", "7", "1"}, ""},     // past the last byte
+        {{"abcdef", "2", "x"}, "bcdef"},
+        {{"abcdef", "x", "2"}, "ab"},
+        {{"abcdef", "2", "-1"}, ""},
+        {{"abcdef", "2", "0"}, ""},
+        {{"abcdef", "2147483647", "2147483647"}, ""},
+        {{"abcdef", "3", "2147483647"}, "cdef"},
+        {{"", "1", "1"}, ""},
+    });
+}
+
+TEST(Strings, TrimActionsRemoveSpacesAndControlCharacters)
+{
+    const std::string text = " \t\r\nab c\x01 \t\r\n";
+    TestHost host;
+    ExpectResults(host, "bvTrimStr", {
+        {{text}, "ab c"},
+        {{" \t\r\n\x1F "}, ""},
+        {{""}, ""},
+        {{"\xA0x\xA0"}, "\xA0x\xA0"},  // the no-break space stays
+        {{"\x7F!\x7F"}, "\x7F!\x7F"},
+    });
+    ExpectResults(host, "bvTrimLeftStr", {
+        {{text}, "ab c\x01 \t\r\n"},
+        {{" \t "}, ""},
+    });
+    ExpectResults(host, "bvTrimRightStr", {
+        {{text}, " \t\r\nab c"},
+        {{" \t "}, ""},
+    });
+}
+
+TEST(Strings, GUIDStrGivesANewGuidEveryCall)
+{
+    const std::regex guidForm("\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}");
+    TestHost host;
+    std::set<std::string> seen;
+    for (int i = 0; i < 5; ++i) {
+        const std::string guid = ResultOf(host, "bvGUIDStr", {});
+        EXPECT_TRUE(std::regex_match(guid, guidForm)) << guid;
+        EXPECT_TRUE(seen.insert(guid).second) << guid << " came twice";
+    }
+}
+
+TEST(Strings, RandomFromStrFollowsTheSequenceFromLoad)
+{
+    TestHost host;  // each test process loads the module afresh
+    const std::vector<std::string> expected = {"i0", "i0", "i8", "i2", "i2", "i6", "i3", "i1"};
+    for (const std::string& item : expected)
+        EXPECT_EQ(ResultOf(host, "bvRandomFromStr", {"i0|i1|i2|i3|i4|i5|i6|i7|i8|i9"}), item);
+}
+
+TEST(Strings, RandomFromStrPicksAnItem)
+{
+    TestHost host;
+    std::set<std::string> picked;
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(ResultOf(host, "bvRandomFromStr", {""}), "");
+        EXPECT_EQ(ResultOf(host, "bvRandomFromStr", {"a"}), "a");
+        picked.insert(ResultOf(host, "bvRandomFromStr", {"a|"}));
+    }
+    EXPECT_EQ(picked, (std::set<std::string>{"a", ""}));
+}
+
+TEST(Strings, IfThenStrTakesOnlyExactTruth)
+{
+    TestHost host;
+    ExpectResults(host, "bvIfThenStr", {
+        {{"True", "yes", "no"}, "yes"},
+        {{"Checked", "yes", "no"}, "yes"},
+        {{"true", "yes", "no"}, "no"},
+        {{"TRUE", "yes", "no"}, "no"},
+        {{"1", "yes", "no"}, "no"},
+        {{"Yes", "yes", "no"}, "no"},
+        {{"True ", "yes", "no"}, "no"},
+        {{"", "yes", "no"}, "no"},
+        {{"True", "", "no"}, ""},
+    });
+}
+
+TEST(Strings, IfAppendStrComparesBytes)
+{
+    TestHost host;
+    ExpectResults(host, "bvIfAppendStr", {
+        {{"file", ".txt"}, "file.txt"},
+        {{"file.txt", ".txt"}, "file.txt"},
+        {{"file.TXT", ".txt"}, "file.TXT.txt"},
+        {{"file", ""}, "file"},
+        {{"", "x"}, "x"},
+        {{"t", ".txt"}, "t.txt"},  // shorter than the suffix
+    });
+}
+
+TEST(Strings, IfPrependStrComparesBytes)
+{
+    TestHost host;
+    ExpectResults(host, "bvIfPrependStr", {
+        {{"name", "my_"}, "my_name"},
+        {{"my_name", "my_"}, "my_name"},
+        {{"My_name", "my_"}, "my_My_name"},
+        {{"name", ""}, "name"},
+        {{"", "x"}, "x"},
+        {{"m", "my_"}, "my_m"},
+    });
+}
+
+TEST(Strings, BlankResultNameWritesNothing)
+{
+    TestHost host;
+    for (int id = 1; id <= 17; ++id) {
+        const Registration& action = host.Registrations().at(id);  // after the "Strings" header
+        ASSERT_EQ(action.id, static_cast<ActionId>(id));
+        for (const char* blank : {"", " \t"}) {
+            std::vector<std::string> params(action.count - 1, "'ab'");
+            params.push_back(blank);
+            host.ClearRecords();
+            EXPECT_EQ(host.Run(action.name, params), 1u) << action.name;
+            EXPECT_TRUE(host.SetCalls().empty()) << action.name << " wrote " << host.SetCalls().front().first;
+        }
+    }
+}
+
+// Shift-JIS bytes: "\x83\x5C" is one character whose second byte is a
+// backslash, "\x82\xA0" is hiragana a.  Each case gives its result on a
+// double-byte system and on a single-byte one; the suite runs in both.
+struct CodePageCase {
+    const char* action;
+    std::vector<std::string> params;
+    std::string doubleByte;
+    std::string singleByte;
+};
+
+bool DoubleByteSystem() { return GetSystemMetrics(SM_DBCSENABLED) != 0; }
+
+TEST(StringsDoubleByte, RunsInTheExpectedCodePage)
+{
+    // Set by the test entry that runs this suite in the Japanese locale.
+    const char* expected = std::getenv("EXPECTED_ANSI_CODE_PAGE");
+    if (!expected)
+        GTEST_SKIP() << "no code page expected; running with " << GetACP();
+    EXPECT_EQ(std::to_string(GetACP()), expected);
+    EXPECT_TRUE(DoubleByteSystem());
+}
+
+TEST(StringsDoubleByte, CharactersStayWhole)
+{
+    const std::vector<CodePageCase> cases = {
+        // An end that would start on a second byte does not match.
+        {"bvEndsStr", {"\x83\x5C", "\\"}, "False", "True"},
+        {"bvEndsStr", {"a\x83\x5C", "\x83\x5C"}, "True", "True"},
+        // Two lead bytes make one character, so the backslash stands alone.
+        {"bvEndsStr", {"\x83\x83\\", "\\"}, "True", "True"},
+        {"bvEndsStr", {"\x83\x83\x83\\", "\\"}, "False", "True"},
+        {"bvReverseStr", {"a\x82\xA0" "b"}, "b\x82\xA0" "a", "b\xA0\x82" "a"},
+        {"bvReverseStr", {"\x82\xA0\x83\x5C"}, "\x83\x5C\x82\xA0", "\x5C\x83\xA0\x82"},
+        {"bvReverseStr", {"ab\x83"}, "\x83" "ba", "\x83" "ba"},  // a lead byte with nothing after it
+        // A quote byte inside a character is not doubled.
+        {"bvQuotedStr", {"\x83\x5C", "\\"}, "\\\x83\x5C\\", "\\\x83\\\\\\"},
+        {"bvQuotedStr", {"\\\x83\x5C", "\\"}, "\\\\\\\x83\x5C\\", "\\\\\\\x83\\\\\\"},
+        // Nor does it open, close or pair.
+        {"bvDequotedStr", {"\\\x83\x5C\\", "\\"}, "\x83\x5C", "\x83"},
+        {"bvDequotedStr", {"\\\x83\x5C", "\\"}, "\\\x83\x5C", "\x83"},
+        {"bvDequotedStr", {"\\\x83\x5C\\\\x\\", "\\"}, "\x83\x5C\\x", "\x83\\"},
+        // Cut in half all the same: counts are in bytes.
+        {"bvLeftStr", {"\x82\xA0" "b", "1"}, "\x82", "\x82"},
+        {"bvStartsStr", {"\x83\x5C", "\x83"}, "True", "True"},
+        {"bvTrimStr", {"\t\x82\xA0 "}, "\x82\xA0", "\x82\xA0"},
+    };
+    TestHost host;
+    const bool doubleByte = DoubleByteSystem();
+    for (const CodePageCase& c : cases) {
+        const std::string& expected = doubleByte ? c.doubleByte : c.singleByte;
+        EXPECT_EQ(Shown(ResultOf(host, c.action, c.params)), Shown(expected))
+            << c.action << "(" << Shown(c.params) << ") in code page " << GetACP();
+    }
+}
+
+}  // namespace
