@@ -50,13 +50,29 @@ std::string ScriptLine(const char* command, std::initializer_list<std::string> f
     return line;
 }
 
+bool IsScriptField(const std::string& text)
+{
+    return text.find_first_of("\"\r\n") == std::string::npos;
+}
+
 void ClearVariable(const std::string& name)
 {
-    PlayScriptLine(ScriptLine("ClearVariables", {name}));
+    if (IsScriptField(name))
+        PlayScriptLine(ScriptLine("ClearVariables", {name}));
 }
 
 void DefineVariable(const std::string& name)
 {
+    if (!IsScriptField(name))
+        return;
     PlayScriptLine(ScriptLine("DefineVar", {name, "Undefined", "", "Global", ""}));
     ClearVariable(name);
+}
+
+bool SaveVariablesThroughHost(const std::string& path)
+{
+    if (!IsScriptField(path))
+        return false;
+    PlayScriptLine(ScriptLine("SaveVariables", {path}));
+    return true;
 }

@@ -3,6 +3,7 @@
 #define BV_VARIABLES_H
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 // Nothing is written when the name (or base name) is blank.
@@ -18,7 +19,14 @@ void PlayScriptLine(const std::string& line);
 // A script line of a command word followed by each field in double quotes.
 std::string ScriptLine(const char* command, std::initializer_list<std::string> fields);
 
+// Whether a text can stand inside a quoted field of a script line: one that
+// holds a double quote, CR or LF could end the field and add fields or lines
+// of its own.  No Windows path and no meant variable name holds one.
+bool IsScriptField(const std::string& text);
+
+// These hand nothing to the host when the name or path is no script field.
 void ClearVariable(const std::string& name);
 void DefineVariable(const std::string& name);  // defines, then clears
+bool SaveVariablesThroughHost(const std::string& path);  // false when not handed over
 
 #endif

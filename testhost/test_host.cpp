@@ -64,6 +64,7 @@ TestHost::TestHost(const std::string& modulePath)
 
 TestHost::~TestHost()
 {
+    ReleaseSavedFiles();
     FreeLibrary(module_);
     current_ = nullptr;
     if (comInitialised_)
@@ -183,15 +184,36 @@ bool TestHost::RunCommand(const std::string& command, const std::vector<std::str
 
 bool TestHost::SaveVariablesTo(const std::string& path)
 {
+    if (!writesSavedFile_)
+        return true;
+    const std::string text = savedBytes_ ? *savedBytes_ : VariablesText();
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) {
         Fail("cannot write " + path);
         return false;
     }
-    for (const auto& [name, value] : variables_)
-        std::fprintf(file, "%s=%s\r\n", name.c_str(), value.c_str());
+    std::fwrite(text.data(), 1, text.size(), file);
     std::fclose(file);
+    if (holdsSavedFiles_)
+        heldFiles_.push_back(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_DELETE, nullptr,
+                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     return true;
+}
+
+std::string TestHost::VariablesText() const
+{
+    std::string text;
+    for (const auto& [name, value] : variables_)
+        text += name + "=" + value + "\r\n";
+    return text;
+}
+
+void TestHost::ReleaseSavedFiles()
+{
+    for (HANDLE file : heldFiles_)
+        if (file != INVALID_HANDLE_VALUE)
+            CloseHandle(file);
+    heldFiles_.clear();
 }
 
 std::pair<std::string, std::string>* TestHost::FindVar(const std::string& name)

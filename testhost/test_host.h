@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +61,15 @@ public:
     void ClearAllVariables();
     const std::vector<std::pair<std::string, std::string>>& Variables() const { return variables_; }
 
+    // What "SaveVariables" writes: every variable as a name=value line by
+    // default; a test may have it write the given bytes instead, or no file.
+    void SaveVariablesAs(const std::string& bytes) { savedBytes_ = bytes; }
+    void SaveNoVariablesFile() { writesSavedFile_ = false; }
+    // Keeps every file that "SaveVariables" writes open, letting others only
+    // delete it, until ReleaseSavedFiles() or the end of the host.
+    void HoldSavedFiles() { holdsSavedFiles_ = true; }
+    void ReleaseSavedFiles();
+
     // What the module did.
     const std::vector<Registration>& Registrations() const { return registrations_; }
     const std::vector<std::string>& PlayedLines() const { return playedLines_; }
@@ -79,6 +89,7 @@ private:
 
     bool RunCommand(const std::string& command, const std::vector<std::string>& fields);
     bool SaveVariablesTo(const std::string& path);
+    std::string VariablesText() const;
     std::pair<std::string, std::string>* FindVar(const std::string& name);
     void Fail(const std::string& message);
 
@@ -92,6 +103,10 @@ private:
     std::vector<std::pair<std::string, std::string>> setCalls_;
     std::vector<std::string> getCalls_;
     std::vector<std::string> errors_;
+    std::optional<std::string> savedBytes_;
+    bool writesSavedFile_ = true;
+    bool holdsSavedFiles_ = false;
+    std::vector<HANDLE> heldFiles_;
 };
 
 #endif

@@ -1,0 +1,10 @@
+// bvHideCursor: lowers the system's cursor display counter by one.
+#include <windows.h>
+
+#include "actions.h"
+
+uint8_t HideCursorActionExec()
+{
+    ShowCursor(FALSE);
+    return 1;
+}

@@ -1,0 +1,60 @@
+// bvSaveVariables: writes chosen publication variables, or all of them, to a file.
+#include <windows.h>
+
+#include "actions.h"
+#include "failure.h"
+#include "text.h"
+#include "text_lines.h"
+#include "variable_list.h"
+#include "variables.h"
+
+namespace {
+
+constexpr ActionId SaveVariablesId = 25;
+
+bool SameNameInUserLocale(const std::string& a, const std::string& b)
+{
+    return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.data(), static_cast<int>(a.size()),
+                          b.data(), static_cast<int>(b.size())) == CSTR_EQUAL;
+}
+
+bool HostKnowsName(const TArrayStrings& hostVariables, const std::string& name)
+{
+    for (const std::string& line : hostVariables)
+        if (HasNameAndValue(line) && SameNameInUserLocale(LineName(line), name))
+            return true;
+    return false;
+}
+
+// A pattern copies the host's own lines; a name is written as the list has
+// it, with the variable's current value.
+void AddItemLines(const TArrayStrings& hostVariables, const std::string& item, TArrayStrings& output)
+{
+    if (IsPrefixPattern(item)) {
+        for (const std::string& line : hostVariables)
+            if (MatchesPrefixPattern(LineName(line), item))
+                output.push_back(LineName(line) + "=" + LineValue(line));
+    } else if (HostKnowsName(hostVariables, item)) {
+        output.push_back(item + "=" + GetVariable(item));
+    }
+}
+
+}  // namespace
+
+uint8_t SaveVariablesActionExec(const char* nameList, const char* fileName)
+{
+    if (IsBlank(nameList)) {
+        // All of them, in the host's own way.
+        if (!SaveVariablesThroughHost(fileName))
+            return ReportFailure(InvalidArgumentsMessage(SaveVariablesId));
+        return 1;
+    }
+    const TArrayStrings items = NameListItems(nameList);
+    const TArrayStrings hostVariables = FetchHostVariables();
+    TArrayStrings output;
+    for (const std::string& item : items)
+        AddItemLines(hostVariables, item, output);
+    if (!output.empty())
+        WriteTextLines(fileName, output);
+    return 1;
+}
