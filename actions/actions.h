@@ -19,6 +19,15 @@ struct RoutineSignature<0, Texts...> {
 #define PLANNED(id, op, kinds, hint)
 #define ACTION(id, op, kinds, hint) RoutineSignature<sizeof(kinds) - 1>::type op##ActionExec;
 #include "action_list.h"
+#undef PLANNED
+#undef ACTION
+
+// Each action's id, for the messages that name the action (SetVarId, ...).
+#define PLANNED(id, op, kinds, hint)
+#define ACTION(id, op, kinds, hint) op##Id = id,
+enum BuiltActionId : int32_t {
+#include "action_list.h"
+};
 #undef CATEGORY
 #undef PLANNED
 #undef ACTION

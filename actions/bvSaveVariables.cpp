@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr ActionId SaveVariablesId = 25;
-
 bool SameNameInUserLocale(const std::string& a, const std::string& b)
 {
     return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.data(), static_cast<int>(a.size()),

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr ActionId SetVarId = 18;
-
 // Each value goes to the indexed variables name0, name1, ... of every name,
 // value by value.
 void SetIndexedValues(const TArrayStrings& names, const TArrayStrings& values)

@@ -13,7 +13,8 @@
  *
  * The action's name is "bv" followed by the operation.  Kinds hold one letter
  * per parameter, in parameter order: T a text, N a whole number, V the name of
- * a result variable.
+ * a result variable.  A double quote inside a hint is written \x22, which the
+ * resource compiler reads without complaint.
  */
 CATEGORY(1, "Strings")
 ACTION(1, StartsStr, "TTV", "Find if a text begin with another text.")
@@ -29,7 +30,7 @@ ACTION(10, TrimStr, "TV", "Trims leading and trailing spaces and control charact
 ACTION(11, TrimLeftStr, "TV", "Trims leading and trailing spaces and control characters from left of the given string.")
 ACTION(12, TrimRightStr, "TV", "Trims leading and trailing spaces and control characters from right of the given string.")
 ACTION(13, GUIDStr, "V", "Get a new Global Unique Identifier string.")
-ACTION(14, RandomFromStr, "TV", "Get a random string from various values separated by the \"|\" char.")
+ACTION(14, RandomFromStr, "TV", "Get a random string from various values separated by the \x22|\x22 char.")
 ACTION(15, IfThenStr, "TTTV", "Check a value and set the result variable to one string when its true or another string when its false.")
 ACTION(16, IfAppendStr, "TTV", "Append a string to another if this last not contain yet the append string at the end.")
 ACTION(17, IfPrependStr, "TTV", "Prepend a string to another if this last not contain yet the prepend string at the begin.")

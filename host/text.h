@@ -6,6 +6,8 @@
 
 inline bool IsBlankChar(unsigned char c) { return c <= 32; }
 
+int HexDigitValue(char c);  // 0 to 15, or -1 for any other character
+
 bool IsBlank(const std::string& text);
 std::string TrimText(const std::string& text);
 std::string TrimLeftText(const std::string& text);

@@ -4,26 +4,9 @@
 
 #include <stdexcept>
 
+#include "file_handle.h"
+
 namespace {
-
-// Closes the handle on every path out of the reader and the writer.
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) : handle_(handle) {}
-    ~FileHandle()
-    {
-        if (IsOpen())
-            CloseHandle(handle_);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-
-    bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE Get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
 
 [[noreturn]] void FailOn(const char* what, const std::string& path)
 {

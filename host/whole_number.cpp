@@ -1,14 +1,8 @@
 #include "whole_number.h"
 
-namespace {
+#include "text.h"
 
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
+namespace {
 
 // Length of the hexadecimal prefix at pos, or 0 when there is none.
 size_t HexPrefixLength(const std::string& text, size_t pos)

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "failure.h"
+#include "file_handle.h"
 #include "paths.h"
 #include "random.h"
 
@@ -18,25 +19,14 @@ constexpr int OverwritesPerPass = 3;
     throw std::runtime_error(SystemErrorText(GetLastError()));
 }
 
-// Closes the file on every way out, the thrown ones included.
-class ExclusiveFile {
-public:
-    explicit ExclusiveFile(const std::string& path)
-        : handle_(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr))
-    {
-        if (handle_ == INVALID_HANDLE_VALUE)
-            ThrowLastError();
-    }
-    ~ExclusiveFile() { CloseHandle(handle_); }
-    ExclusiveFile(const ExclusiveFile&) = delete;
-    ExclusiveFile& operator=(const ExclusiveFile&) = delete;
-
-    HANDLE handle() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
+HANDLE OpenExclusively(const std::string& path)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        ThrowLastError();
+    return file;
+}
 
 // One overwrite: the whole file from offset 0, the block repeated.  Writes
 // and the flush are not checked: a wipe goes on over a failed write.
@@ -71,12 +61,12 @@ void WipeAndDeleteFile(const std::string& path, uint8_t passes)
         return;
     ReseedRandom();
     {
-        ExclusiveFile file(path);
+        FileHandle file(OpenExclusively(path));
         WipeBlock block;
         for (int pass = 0; pass <= passes; ++pass) {
             for (int overwrite = 0; overwrite < OverwritesPerPass; ++overwrite) {
                 FillRandomBlock(block);
-                OverwriteFile(file.handle(), block);
+                OverwriteFile(file.Get(), block);
             }
         }
     }
