@@ -4,13 +4,13 @@
 #include <shlobj.h>
 
 #include <string>
-#include <vector>
 
 #include "actions.h"
 #include "com_ref.h"
 #include "failure.h"
 #include "paths.h"
 #include "variables.h"
+#include "wide_text.h"
 
 namespace {
 
@@ -31,14 +31,6 @@ std::string LinkPath(std::string folder, const std::string& name)
     if (folder.empty() || folder.back() != '\\')
         folder += '\\';
     return folder + name + ".lnk";
-}
-
-std::wstring WideText(const std::string& text)
-{
-    int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
-    std::vector<wchar_t> wide(length > 0 ? length : 1, L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), length);
-    return wide.data();
 }
 
 // The setters' and the save's results are not looked at: success is judged

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "wide_text.h"
+
 std::string FirstBytes(const std::string& text, int64_t count)
 {
     if (count <= 0)
@@ -26,33 +28,13 @@ bool LocaleEqual(const std::string& a, const std::string& b)
 
 namespace {
 
-std::wstring ToWide(const std::string& text)
-{
-    const int size = static_cast<int>(text.size());
-    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(std::max(length, 0)), L'\0');
-    if (length > 0)
-        MultiByteToWideChar(CP_ACP, 0, text.data(), size, &wide[0], length);
-    return wide;
-}
-
-std::string FromWide(const std::wstring& wide)
-{
-    const int size = static_cast<int>(wide.size());
-    const int length = WideCharToMultiByte(CP_ACP, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(std::max(length, 0)), '\0');
-    if (length > 0)
-        WideCharToMultiByte(CP_ACP, 0, wide.data(), size, &text[0], length, nullptr, nullptr);
-    return text;
-}
-
 bool IsWideBlank(wchar_t c) { return c <= 32; }
 
 }  // namespace
 
 std::string TrimAnsiText(const std::string& text, TrimEnds ends)
 {
-    const std::wstring wide = ToWide(text);
+    const std::wstring wide = WideText(text);
     auto first = wide.begin();
     auto last = wide.end();
     if (ends != TrimEnds::End)
@@ -60,5 +42,5 @@ std::string TrimAnsiText(const std::string& text, TrimEnds ends)
     if (ends != TrimEnds::Start)
         while (last != first && IsWideBlank(*(last - 1)))
             --last;
-    return FromWide(std::wstring(first, last));
+    return AnsiText(std::wstring(first, last));
 }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "resource_ids.h"
+#include "wide_text.h"
 
 extern "C" IMAGE_DOS_HEADER __ImageBase;  // this module's own handle
 
@@ -15,10 +16,7 @@ std::string LoadModuleString(unsigned id)
                              reinterpret_cast<LPWSTR>(&text), 0);
     if (length <= 0 || !text)
         return {};
-    int bytes = WideCharToMultiByte(CP_ACP, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string result(bytes, '\0');
-    WideCharToMultiByte(CP_ACP, 0, text, length, result.data(), bytes, nullptr, nullptr);
-    return result;
+    return AnsiText(std::wstring(text, length));
 }
 
 std::string ActionName(ActionId id)

@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(wine wine32:i386 g++-mingw-w64-i686-posix xvfb xauth cmake googletest)
+# fp-utils-3.2.2 brings chmcmd, which compiles the help-file fixtures of the tests.
+packages=(wine wine32:i386 g++-mingw-w64-i686-posix xvfb xauth cmake googletest fp-utils-3.2.2)
 
 missing=()
 for package in "${packages[@]}"; do
