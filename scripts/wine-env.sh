@@ -7,12 +7,23 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 
 # Wine's background processes must not inherit the callers' output pipes, or
 # ctest waits for them for ever: start them here with every stream redirected.
+# The server runs in the foreground of a background job, so that its process
+# id is known and exactly it is stopped at the end.
 start_wineserver() {
     mkdir -p "$WINEPREFIX"
-    wineserver -p </dev/null >/dev/null 2>&1
+    wineserver --foreground --persistent </dev/null >/dev/null 2>&1 &
+    wineserver_pid=$!
+    local socket
+    socket="/tmp/.wine-$(id -u)/$(printf 'server-%x-%x' $(stat -c '%d %i' "$WINEPREFIX"))/socket"
+    for _ in $(seq 100); do
+        [ -S "$socket" ] && break
+        sleep 0.05
+    done
     wine wineboot </dev/null >/dev/null 2>&1
 }
 
 stop_wineserver() {
-    wineserver -k </dev/null >/dev/null 2>&1 || true
+    [ -n "${wineserver_pid:-}" ] || return 0
+    kill "$wineserver_pid" 2>/dev/null || true
+    wait "$wineserver_pid" 2>/dev/null || true
 }
