@@ -1,0 +1,13 @@
+// bvSaveImageDialog: the system's dialog that chooses where to save a picture, with a preview.
+#include "actions.h"
+#include "file_dialogs.h"
+
+uint8_t SaveImageDialogActionExec(const char* fileName, const char* defaultExtension,
+                                  const char* filter, const char* filterIndex,
+                                  const char* initialFolder, const char* title, const char* options,
+                                  const char* resultVariable)
+{
+    const FileDialogParameters parameters = {fileName, defaultExtension, filter, filterIndex,
+                                             initialFolder, title, options, resultVariable};
+    return RunFileDialogAction(FileDialogAction::SaveImage, parameters);
+}
