@@ -1,0 +1,498 @@
+// bvWipeFile, bvFileOperation and bvTempFilePath on real files of a scratch
+// folder; the module's calls of the shell and of the wipe's writes are
+// watched through its import table where the test needs to see them.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "import_patch.h"
+#include "scratch_folder.h"
+#include "system_message.h"
+#include "test_host.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+class FileActions : public ::testing::Test {
+protected:
+    template <typename Function>
+    void Patch(const char* dll, const char* name, Function* replacement)
+    {
+        patches_.push_back(
+            std::make_unique<ImportPatch>(host.Module(), dll, name, reinterpret_cast<void*>(replacement)));
+    }
+    // The system's own entry point, for a replacement that passes calls on.
+    template <typename Function>
+    static Function* SystemFunction(const char* dll, const char* name)
+    {
+        return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA(dll), name)));
+    }
+
+    // The action failed with the given message, written before "False".
+    void ExpectFailure(uint32_t result, const std::string& message)
+    {
+        EXPECT_EQ(result, 0u);
+        EXPECT_EQ(host.Var("LastError"), message);
+        EXPECT_EQ(host.Var("Result"), "False");
+        ASSERT_EQ(host.SetCalls().size(), 2u);
+        EXPECT_EQ(host.SetCalls()[0].first, "LastError");
+    }
+
+    ScratchFolder scratch;
+    TestHost host;
+
+private:
+    std::vector<std::unique_ptr<ImportPatch>> patches_;
+};
+
+// ---- bvWipeFile ------------------------------------------------------------
+
+// What the wipe asks of the file system: writes pass through, flushes are
+// only counted (hundreds of real flushes would slow the test for nothing).
+struct WipeCalls {
+    int writes = 0;
+    int flushes = 0;
+    decltype(&WriteFile) write = nullptr;
+};
+WipeCalls wipeCalls;
+
+BOOL WINAPI CountedWrite(HANDLE file, LPCVOID data, DWORD size, LPDWORD written, LPOVERLAPPED overlapped)
+{
+    ++wipeCalls.writes;
+    return wipeCalls.write(file, data, size, written, overlapped);
+}
+
+BOOL WINAPI CountedFlush(HANDLE)
+{
+    ++wipeCalls.flushes;
+    return TRUE;
+}
+
+class WipeFile : public FileActions {
+protected:
+    void WatchWrites()
+    {
+        wipeCalls = WipeCalls();
+        wipeCalls.write = SystemFunction<decltype(WriteFile)>("kernel32.dll", "WriteFile");
+        Patch("kernel32.dll", "WriteFile", CountedWrite);
+        Patch("kernel32.dll", "FlushFileBuffers", CountedFlush);
+    }
+
+    uint32_t Wipe(const std::string& path, const std::string& passes = "1")
+    {
+        return host.Run("bvWipeFile", {path, passes, "Result"});
+    }
+
+    const std::string file = scratch / "secret.txt";
+};
+
+TEST_F(WipeFile, OverwritesAndDeletes)
+{
+    const std::string other = scratch / "other.txt";
+    ASSERT_TRUE(WriteWholeFile(file, std::string(3000, 'S')));
+    ASSERT_TRUE(WriteWholeFile(other, "keep"));
+    // A second name for the file shows its bytes after the first is deleted.
+    const std::string link = scratch / "link.txt";
+    ASSERT_TRUE(CreateHardLinkA(link.c_str(), file.c_str(), nullptr));
+
+    EXPECT_EQ(Wipe(file), 1u);
+    EXPECT_EQ(host.Var("Result"), "True");
+    EXPECT_FALSE(host.HasVar("LastError"));
+    EXPECT_FALSE(FileIsThere(file));
+    const std::string left = ReadWholeFile(link);
+    EXPECT_EQ(left.size(), 3000u);
+    EXPECT_EQ(left.find("SSSSSSSS"), std::string::npos) << "the old bytes are still there";
+    EXPECT_EQ(ReadWholeFile(other), "keep");
+}
+
+// Each pass is three overwrites of the whole file, each one write of a small
+// file and one flush; the passes text keeps its low eight bits.
+TEST_F(WipeFile, PassesText)
+{
+    const struct {
+        const char* passes;
+        int overwrites;
+    } cases[] = {
+        {"1", 6},      {"", 6},        {"two", 6},    {"2 ", 6},  // not whole numbers: 1
+        {"0", 3},      {"256", 3},     {"-1", 768},   {"255", 768},
+        {" +2", 9},    {"$10", 51},    {"-255", 6},   {"2147483647", 768},
+    };
+    WatchWrites();
+    for (const auto& c : cases) {
+        ASSERT_TRUE(WriteWholeFile(file, "abc"));
+        wipeCalls.writes = wipeCalls.flushes = 0;
+        EXPECT_EQ(Wipe(file, c.passes), 1u) << "passes \"" << c.passes << "\"";
+        EXPECT_EQ(wipeCalls.flushes, c.overwrites) << "passes \"" << c.passes << "\"";
+        EXPECT_EQ(wipeCalls.writes, c.overwrites) << "passes \"" << c.passes << "\"";
+        EXPECT_FALSE(FileIsThere(file)) << "passes \"" << c.passes << "\"";
+    }
+}
+
+TEST_F(WipeFile, EmptyFileIsFlushedButNeverWritten)
+{
+    ASSERT_TRUE(WriteWholeFile(file, ""));
+    WatchWrites();
+    EXPECT_EQ(Wipe(file), 1u);
+    EXPECT_EQ(host.Var("Result"), "True");
+    EXPECT_EQ(wipeCalls.writes, 0);
+    EXPECT_EQ(wipeCalls.flushes, 6);
+    EXPECT_FALSE(FileIsThere(file));
+}
+
+TEST_F(WipeFile, MissingFileOrFolderIsReported)
+{
+    const std::string folder = scratch / "folder";
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    for (const std::string& path : {scratch / "missing.txt", folder, folder + "\\", ""s}) {
+        host.ClearRecords();
+        ExpectFailure(Wipe(path), "The file \"" + path + "\" not exists");
+    }
+    EXPECT_TRUE(FileIsThere(folder));
+}
+
+// A file held open by another program cannot be wiped; the action ends
+// without a word and the file stays as it was.
+TEST_F(WipeFile, FileInUseIsLeftAloneAndUnreported)
+{
+    ASSERT_TRUE(WriteWholeFile(file, "in use"));
+    HANDLE held = CreateFileA(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(Wipe(file), 0u);
+    CloseHandle(held);
+    EXPECT_TRUE(host.SetCalls().empty());
+    EXPECT_EQ(ReadWholeFile(file), "in use");
+}
+
+// ---- bvFileOperation: the record that reaches the shell ---------------------
+
+// What the shell received, copied during the call; and how it answers.
+struct ShellCall {
+    int count = 0;
+    HWND window = nullptr;
+    UINT function = 0;
+    bool fromNull = true, toNull = true, titleNull = true;
+    std::string from, to, title;  // lists up to the pair of NULs that ends them
+    FILEOP_FLAGS flags = 0;
+    BOOL abortedOnEntry = -1;
+    LPVOID nameMappings = nullptr;
+    // The answer: the real shell's, or a made-up one.
+    decltype(&SHFileOperationA) real = nullptr;
+    int result = 0;
+    BOOL aborted = FALSE;
+    DWORD lastError = 0;  // set before a made-up answer; read after a real one
+};
+ShellCall shellCall;
+
+// The list up to and including its first pair of NULs, where the shell stops.
+std::string ListAsRead(const char* list)
+{
+    std::string bytes;
+    for (size_t i = 0; !(i > 0 && list[i] == '\0' && list[i - 1] == '\0'); ++i)
+        bytes += list[i];
+    return bytes + '\0';
+}
+
+int WINAPI RecordedShellOperation(LPSHFILEOPSTRUCTA record)
+{
+    ShellCall& call = shellCall;
+    ++call.count;
+    call.window = record->hwnd;
+    call.function = record->wFunc;
+    call.fromNull = !record->pFrom;
+    call.toNull = !record->pTo;
+    call.titleNull = !record->lpszProgressTitle;
+    call.from = record->pFrom ? ListAsRead(record->pFrom) : "";
+    call.to = record->pTo ? ListAsRead(record->pTo) : "";
+    call.title = record->lpszProgressTitle ? record->lpszProgressTitle : "";
+    call.flags = record->fFlags;
+    call.abortedOnEntry = record->fAnyOperationsAborted;
+    call.nameMappings = record->hNameMappings;
+    if (call.real) {
+        int result = call.real(record);
+        call.lastError = GetLastError();
+        SetLastError(call.lastError);
+        return result;
+    }
+    record->fAnyOperationsAborted = call.aborted;
+    SetLastError(call.lastError);
+    return call.result;
+}
+
+class FileOperation : public FileActions {
+protected:
+    // Made-up answers unless the test asks for the real shell.
+    void WatchShell(bool realShell = false)
+    {
+        shellCall = ShellCall();
+        if (realShell)
+            shellCall.real = SystemFunction<decltype(SHFileOperationA)>("shell32.dll", "SHFileOperationA");
+        Patch("shell32.dll", "SHFileOperationA", RecordedShellOperation);
+    }
+
+    uint32_t Operate(const std::string& operation, const std::string& sources, const std::string& destinations,
+                     const std::string& flags = "FOF_NO_UI", const std::string& title = "")
+    {
+        return host.Run("bvFileOperation", {operation, sources, destinations, title, flags, "Result"});
+    }
+
+    void ExpectDone(uint32_t result)
+    {
+        EXPECT_EQ(result, 1u);
+        EXPECT_EQ(host.Var("Result"), "True");
+        EXPECT_FALSE(host.HasVar("LastError")) << host.Var("LastError");
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(WriteWholeFile(a, "first"));
+        ASSERT_TRUE(WriteWholeFile(b, "second"));
+        ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    }
+
+    const std::string a = scratch / "a.txt";
+    const std::string b = scratch / "b.txt";
+    const std::string folder = scratch / "into";
+};
+
+TEST_F(FileOperation, RecordFromTheParameters)
+{
+    const struct {
+        const char* word;
+        UINT function;
+    } cases[] = {{"FO_MOVE", FO_MOVE}, {"FO_COPY", FO_COPY}, {"FO_DELETE", FO_DELETE}, {"FO_RENAME", FO_RENAME}};
+    WatchShell();
+    for (const auto& c : cases) {
+        shellCall.count = 0;
+        ExpectDone(Operate(c.word, "x", "y", "", "Working"));
+        EXPECT_EQ(shellCall.count, 1) << c.word;
+        EXPECT_EQ(shellCall.function, c.function) << c.word;
+        EXPECT_EQ(shellCall.window, GetActiveWindow()) << c.word;
+        EXPECT_EQ(shellCall.title, "Working") << c.word;
+        EXPECT_EQ(shellCall.flags, 0) << c.word;
+        EXPECT_EQ(shellCall.abortedOnEntry, FALSE) << c.word;
+        EXPECT_EQ(shellCall.nameMappings, nullptr) << c.word;
+    }
+    // An empty title stays a text.
+    ExpectDone(Operate("FO_COPY", "x", "y", "", ""));
+    EXPECT_FALSE(shellCall.titleNull);
+    EXPECT_EQ(shellCall.title, "");
+}
+
+TEST_F(FileOperation, ShellDialogsBelongToTheActiveWindow)
+{
+    HWND window = CreateWindowExA(0, "STATIC", "Publication", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
+                                  nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    SetActiveWindow(window);
+    if (GetActiveWindow() != window) {
+        DestroyWindow(window);
+        GTEST_SKIP() << "the window could not be made active";
+    }
+    WatchShell();
+    ExpectDone(Operate("FO_DELETE", "x", ""));
+    EXPECT_EQ(shellCall.window, window);
+    DestroyWindow(window);
+}
+
+TEST_F(FileOperation, UnknownOperationWordIsRefusedBeforeTheShell)
+{
+    WatchShell();
+    for (const char* word : {"fo_copy", "FO_COPY ", " FO_COPY", "FO_COPYX", "COPY", ""}) {
+        host.ClearRecords();
+        ExpectFailure(Operate(word, a, b), "Invalid \"bvFileOperation\" action arguments");
+    }
+    EXPECT_EQ(shellCall.count, 0);
+    EXPECT_EQ(ReadWholeFile(b), "second");
+}
+
+TEST_F(FileOperation, FlagWordsAreFoundAnywhereWithCase)
+{
+    const struct {
+        const char* flags;
+        FILEOP_FLAGS expected;
+    } cases[] = {
+        {"", 0},
+        {"FOF_SILENT|FOF_NOCONFIRMATION", 0x0014},
+        {"FOF_NOCONFIRMATION, FOF_SILENT", 0x0014},
+        {"xxFOF_SILENTyyFOF_NOCONFIRMATIONzz", 0x0014},
+        {"FOF_SILENT\xE9" "FOF_NOCONFIRMATION", 0x0014},
+        {"fof_silent|fof_noconfirmation", 0},
+        {"FOF_NO_UI", 0x0614},
+        {"FOF_NO_UI FOF_SILENT", 0x0614},
+        {"FOF_NOCONFIRMMKDIR", 0x0200},     // not FOF_NOCONFIRMATION
+        {"FOF_NO_CONNECTED_ELEMENTS", 0x2000},  // not FOF_NO_UI
+        {"FOF_ALLOWUNDO FOF_FILESONLY FOF_MULTIDESTFILES FOF_NOCOPYSECURITYATTRIBS FOF_NOERRORUI "
+         "FOF_NORECURSION FOF_RENAMEONCOLLISION FOF_SIMPLEPROGRESS",
+         0x1DC9},
+        {"FOF_SILENT FOF_SILENT", 0x0004},
+    };
+    WatchShell();
+    for (const auto& c : cases) {
+        Operate("FO_DELETE", "x", "", c.flags);
+        EXPECT_EQ(shellCall.flags, c.expected) << "flags \"" << c.flags << "\"";
+    }
+}
+
+TEST_F(FileOperation, PathListsAsTheShellReadsThem)
+{
+    const struct {
+        const char* text;
+        bool listed;  // false: no list, a null pointer
+        std::string list;
+    } cases[] = {
+        {"a", true, "a\0\0"s},
+        {"a|b", true, "a\0b\0\0"s},
+        {"a||b", true, "a\0\0"s},  // the shell stops at the empty item
+        {"a|", true, "a\0\0"s},
+        {"|a", true, "\0a\0\0"s},
+        {" a | b ", true, " a \0 b \0\0"s},  // spaces stay
+        {"", false, ""},
+        {" \t ", false, ""},
+    };
+    WatchShell();
+    for (const auto& c : cases) {
+        Operate("FO_COPY", c.text, c.text);
+        EXPECT_EQ(shellCall.fromNull, !c.listed) << "sources \"" << c.text << "\"";
+        EXPECT_EQ(shellCall.from, c.list) << "sources \"" << c.text << "\"";
+        EXPECT_EQ(shellCall.toNull, !c.listed) << "destinations \"" << c.text << "\"";
+        EXPECT_EQ(shellCall.to, c.list) << "destinations \"" << c.text << "\"";
+    }
+}
+
+TEST_F(FileOperation, AbortedPartGivesCancel)
+{
+    WatchShell();
+    shellCall.aborted = TRUE;
+    EXPECT_EQ(Operate("FO_COPY", a, b), 1u);
+    EXPECT_EQ(host.Var("Result"), "Cancel");
+    EXPECT_FALSE(host.HasVar("LastError"));
+}
+
+TEST_F(FileOperation, ShellFailureLeavesOnlyTheSystemMessage)
+{
+    WatchShell();
+    shellCall.result = 0x7C;
+    shellCall.lastError = ERROR_ACCESS_DENIED;
+    host.SetVar("Result", "before");
+    host.ClearRecords();
+    EXPECT_EQ(Operate("FO_COPY", a, b), 1u);
+    EXPECT_EQ(host.Var("LastError"), SystemMessage(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(host.Var("Result"), "before");
+    EXPECT_EQ(host.SetCalls().size(), 1u);
+}
+
+// ---- bvFileOperation with the real shell -----------------------------------
+
+TEST_F(FileOperation, CopyMoveRenameDelete)
+{
+    ExpectDone(Operate("FO_COPY", a, scratch / "copy.txt"));
+    EXPECT_EQ(ReadWholeFile(scratch / "copy.txt"), "first");
+    EXPECT_EQ(ReadWholeFile(a), "first");
+
+    ExpectDone(Operate("FO_MOVE", scratch / "copy.txt", folder, "FOF_SILENT|FOF_NOCONFIRMATION"));
+    EXPECT_FALSE(FileIsThere(scratch / "copy.txt"));
+    EXPECT_EQ(ReadWholeFile(folder + "\\copy.txt"), "first");
+
+    ExpectDone(Operate("FO_RENAME", a, scratch / "renamed.txt"));
+    EXPECT_FALSE(FileIsThere(a));
+    EXPECT_EQ(ReadWholeFile(scratch / "renamed.txt"), "first");
+
+    ExpectDone(Operate("FO_DELETE", scratch / "renamed.txt", ""));
+    EXPECT_FALSE(FileIsThere(scratch / "renamed.txt"));
+}
+
+TEST_F(FileOperation, SeveralPathsAndWholeFolders)
+{
+    ExpectDone(Operate("FO_COPY", a + "|" + b, folder));
+    EXPECT_EQ(ReadWholeFile(folder + "\\a.txt"), "first");
+    EXPECT_EQ(ReadWholeFile(folder + "\\b.txt"), "second");
+
+    ExpectDone(Operate("FO_COPY", folder, scratch / "again"));
+    EXPECT_EQ(ReadWholeFile(scratch / "again\\b.txt"), "second");
+
+    ExpectDone(Operate("FO_DELETE", a + "|" + folder, ""));
+    EXPECT_FALSE(FileIsThere(a));
+    EXPECT_FALSE(FileIsThere(folder));
+    EXPECT_TRUE(FileIsThere(b));
+}
+
+TEST_F(FileOperation, EmptyItemEndsTheList)
+{
+    ExpectDone(Operate("FO_DELETE", a + "||" + b, ""));
+    EXPECT_FALSE(FileIsThere(a));
+    EXPECT_EQ(ReadWholeFile(b), "second");
+}
+
+TEST_F(FileOperation, MissingSourceReportsTheSystemMessage)
+{
+    WatchShell(true);
+    host.SetVar("Result", "before");
+    host.ClearRecords();
+    EXPECT_EQ(Operate("FO_COPY", scratch / "missing.txt", folder), 1u);
+    EXPECT_EQ(shellCall.count, 1);
+    EXPECT_EQ(host.Var("LastError"), SystemMessage(shellCall.lastError));
+    EXPECT_EQ(host.Var("Result"), "before");
+    EXPECT_EQ(host.SetCalls().size(), 1u);
+}
+
+// ---- bvTempFilePath ---------------------------------------------------------
+
+std::string TempFolder()
+{
+    char folder[MAX_PATH + 1] = "";
+    GetTempPathA(MAX_PATH, folder);
+    return folder;
+}
+
+bool IsGuidText(const std::string& text)
+{
+    if (text.size() != 38 || text.front() != '{' || text.back() != '}')
+        return false;
+    for (size_t i = 1; i < 37; ++i) {
+        const char c = text[i];
+        const bool dash = i == 9 || i == 14 || i == 19 || i == 24;
+        if (dash ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')))
+            return false;
+    }
+    return true;
+}
+
+TEST(TempFilePath, GuidInTheTemporaryFolderWithTheExtension)
+{
+    const struct {
+        const char* extension;
+        const char* ending;
+    } cases[] = {
+        {"txt", ".txt"}, {".txt", ".txt"}, {"tar.gz", ".targz"}, {" txt", ". txt"},
+        {"", ""},        {"  ", ""},       {"...", ""},          {". .", ""},
+    };
+    TestHost host;
+    const std::string folder = TempFolder();
+    for (const auto& c : cases) {
+        EXPECT_EQ(host.Run("bvTempFilePath", {c.extension, "Result"}), 1u);
+        const std::string path = host.Var("Result");
+        const std::string label = "extension \"" + std::string(c.extension) + "\" gave " + path;
+        const size_t endingSize = std::string(c.ending).size();
+        ASSERT_EQ(path.size(), folder.size() + 38 + endingSize) << label;
+        EXPECT_EQ(path.substr(0, folder.size()), folder) << label;
+        EXPECT_TRUE(IsGuidText(path.substr(folder.size(), 38))) << label;
+        EXPECT_EQ(path.substr(folder.size() + 38), c.ending) << label;
+        EXPECT_FALSE(FileIsThere(path)) << label;
+    }
+}
+
+TEST(TempFilePath, EveryCallGivesANewPath)
+{
+    TestHost host;
+    host.Run("bvTempFilePath", {"tmp", "First"});
+    host.Run("bvTempFilePath", {"tmp", "Second"});
+    EXPECT_NE(host.Var("First"), host.Var("Second"));
+}
+
+}  // namespace
