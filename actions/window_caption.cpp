@@ -1,0 +1,56 @@
+#include "window_caption.h"
+
+#include <windows.h>
+
+#include <optional>
+
+#include "failure.h"
+#include "variables.h"
+#include "whole_number.h"
+
+namespace {
+
+const LONG CaptionBits = WS_CAPTION;  // WS_BORDER | WS_DLGFRAME
+
+// The 32 bits of the number are the handle, of a window of any process.
+HWND WindowFromNumber(int32_t number)
+{
+    return reinterpret_cast<HWND>(static_cast<uintptr_t>(static_cast<uint32_t>(number)));
+}
+
+LONG ChangedStyle(LONG style, CaptionChange change)
+{
+    return change == CaptionChange::Hide ? (style & ~CaptionBits) : (style | CaptionBits);
+}
+
+// SetWindowLongA answers the previous style, which may itself be 0: only the
+// error code, cleared before the call, tells a failure apart.
+bool WriteStyle(HWND window, LONG style)
+{
+    SetLastError(ERROR_SUCCESS);
+    return SetWindowLongA(window, GWL_STYLE, style) != 0 || GetLastError() == ERROR_SUCCESS;
+}
+
+// The frame is drawn again for the new style; the window also comes to the
+// top of the Z order, without being activated.
+void RedrawFrame(HWND window)
+{
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_NOOWNERZORDER);
+}
+
+}  // namespace
+
+uint8_t ChangeWindowCaption(ActionId action, const std::string& handleText, const std::string& resultVariable,
+                            CaptionChange change)
+{
+    const std::optional<int32_t> number = ParseWholeNumber(handleText);
+    if (!number)
+        return ReportFailure(InvalidArgumentsMessage(action), resultVariable);
+    const HWND window = WindowFromNumber(*number);
+    if (!WriteStyle(window, ChangedStyle(GetWindowLongA(window, GWL_STYLE), change)))
+        return ReportFailure(SystemErrorText(GetLastError()), resultVariable);
+    RedrawFrame(window);
+    SetVariable(resultVariable, TrueText);
+    return 1;
+}

@@ -1,0 +1,185 @@
+// bvHideAppCaption and bvShowAppCaption, on windows of the test's own.  The
+// windows are never shown: under Wine without a window manager, an activated
+// window waits for one in vain.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "import_patch.h"
+#include "test_host.h"
+
+namespace {
+
+const LONG CaptionBits = WS_BORDER | WS_DLGFRAME;
+
+std::string SystemMessage(DWORD code)
+{
+    char buffer[256];
+    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
+                                  buffer, sizeof buffer, nullptr);
+    std::string text(buffer, length);
+    while (!text.empty() && (text.back() == '.' || static_cast<unsigned char>(text.back()) <= 32))
+        text.pop_back();
+    return text;
+}
+
+std::string Formatted(const char* format, HWND window)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, format, static_cast<unsigned>(reinterpret_cast<uintptr_t>(window)));
+    return text;
+}
+
+std::string Decimal(HWND window) { return Formatted("%u", window); }
+
+LONG StyleOf(HWND window) { return GetWindowLongA(window, GWL_STYLE); }
+
+// What the module asked of SetWindowPos, passed on to the real one.
+struct PositionCall {
+    HWND window, insertAfter;
+    int x, y, cx, cy;
+    UINT flags;
+    LONG styleAtCall;
+};
+
+void* originalSetWindowPos = nullptr;
+std::vector<PositionCall> positionCalls;
+
+BOOL WINAPI RecordSetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags)
+{
+    positionCalls.push_back({window, insertAfter, x, y, cx, cy, flags, StyleOf(window)});
+    return reinterpret_cast<decltype(&SetWindowPos)>(originalSetWindowPos)(window, insertAfter, x, y, cx, cy,
+                                                                           flags);
+}
+
+class WindowCaption : public ::testing::Test {
+protected:
+    HWND NewWindow(DWORD style)
+    {
+        WNDCLASSA windowClass{};
+        windowClass.lpfnWndProc = DefWindowProcA;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = "CaptionTestWindow";
+        RegisterClassA(&windowClass);  // already there after the first window
+        HWND window = CreateWindowExA(0, windowClass.lpszClassName, "Caption test", style, 10, 10, 200, 100,
+                                      nullptr, nullptr, windowClass.hInstance, nullptr);
+        EXPECT_TRUE(window);
+        return window;
+    }
+
+    // Runs the action on the handle text; expects success.
+    void Change(const std::string& action, const std::string& handle)
+    {
+        host.ClearAllVariables();
+        EXPECT_EQ(host.Run(action, {handle, "Result"}), 1u) << action << "(" << handle << ")";
+        EXPECT_EQ(host.Var("Result"), "True") << action << "(" << handle << ")";
+        EXPECT_FALSE(host.HasVar("LastError")) << host.Var("LastError");
+    }
+
+    void ExpectFailure(const std::string& action, const std::string& handle, const std::string& message)
+    {
+        host.ClearAllVariables();
+        EXPECT_EQ(host.Run(action, {handle, "Result"}), 0u) << action << "(\"" << handle << "\")";
+        EXPECT_EQ(host.Var("LastError"), message) << action << "(\"" << handle << "\")";
+        EXPECT_EQ(host.Var("Result"), "False") << action << "(\"" << handle << "\")";
+    }
+
+    TestHost host;
+};
+
+TEST_F(WindowCaption, HideClearsBothCaptionBitsAndNothingElse)
+{
+    HWND window = NewWindow(WS_OVERLAPPEDWINDOW);
+    const LONG before = StyleOf(window);
+    ASSERT_EQ(before & CaptionBits, CaptionBits);
+    Change("bvHideAppCaption", Decimal(window));
+    EXPECT_EQ(StyleOf(window), before & ~CaptionBits);
+
+    // a window without a caption keeps having none
+    Change("bvHideAppCaption", Decimal(window));
+    EXPECT_EQ(StyleOf(window), before & ~CaptionBits);
+}
+
+TEST_F(WindowCaption, ShowSetsBothCaptionBits)
+{
+    HWND thinBorder = NewWindow(WS_POPUP | WS_BORDER);
+    const LONG before = StyleOf(thinBorder);
+    Change("bvShowAppCaption", Decimal(thinBorder));
+    EXPECT_EQ(StyleOf(thinBorder), before | CaptionBits);
+
+    HWND bare = NewWindow(WS_POPUP);
+    Change("bvShowAppCaption", Decimal(bare));
+    EXPECT_EQ(StyleOf(bare) & CaptionBits, CaptionBits);
+}
+
+TEST_F(WindowCaption, AcceptsHandlesInEverySpelling)
+{
+    HWND window = NewWindow(WS_OVERLAPPEDWINDOW);
+    for (const char* format : {"$%X", "0x%x", "  %u", "+%u"}) {
+        Change("bvHideAppCaption", Formatted(format, window));
+        EXPECT_EQ(StyleOf(window) & CaptionBits, 0) << format;
+        Change("bvShowAppCaption", Formatted(format, window));
+        EXPECT_EQ(StyleOf(window) & CaptionBits, CaptionBits) << format;
+    }
+}
+
+// The frame is redrawn after the style is written, the window brought to the
+// top without being activated.
+TEST_F(WindowCaption, RedrawsTheFrameForTheNewStyle)
+{
+    HWND window = NewWindow(WS_OVERLAPPEDWINDOW);
+    ImportPatch patch(host.Module(), "USER32.dll", "SetWindowPos", reinterpret_cast<void*>(RecordSetWindowPos));
+    originalSetWindowPos = patch.Original();
+    positionCalls.clear();
+
+    Change("bvHideAppCaption", Decimal(window));
+    Change("bvShowAppCaption", Decimal(window));
+    ASSERT_EQ(positionCalls.size(), 2u);
+    for (const PositionCall& call : positionCalls) {
+        EXPECT_EQ(call.window, window);
+        EXPECT_EQ(call.insertAfter, HWND_TOP);
+        EXPECT_EQ(call.x | call.y | call.cx | call.cy, 0);
+        EXPECT_EQ(call.flags, 0x0233u);
+    }
+    EXPECT_EQ(positionCalls[0].styleAtCall & CaptionBits, 0);
+    EXPECT_EQ(positionCalls[1].styleAtCall & CaptionBits, CaptionBits);
+}
+
+// A style of 0 before the change is no failure, though the system answers
+// the previous style, 0, for it.  (A top-level window always keeps
+// WS_CLIPSIBLINGS, so the window is a child here.)
+TEST_F(WindowCaption, AWindowWhoseStyleWasZero)
+{
+    HWND parent = NewWindow(WS_POPUP);
+    HWND window = CreateWindowExA(0, "CaptionTestWindow", "", WS_CHILD, 0, 0, 50, 50, parent, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+    SetWindowLongA(window, GWL_STYLE, 0);
+    if (StyleOf(window) != 0)
+        GTEST_SKIP() << "the system keeps style bits of its own: " << std::hex << StyleOf(window);
+    Change("bvShowAppCaption", Decimal(window));
+    EXPECT_EQ(StyleOf(window), CaptionBits);
+}
+
+TEST_F(WindowCaption, HandlesThatAreNotWholeNumbers)
+{
+    for (const char* action : {"bvHideAppCaption", "bvShowAppCaption"})
+        for (const char* handle : {"", " ", "12 ", "1.0", "abc", "0x"})
+            ExpectFailure(action, handle, std::string("Invalid \"") + action + "\" action arguments");
+}
+
+TEST_F(WindowCaption, NumbersThatNameNoWindow)
+{
+    HWND gone = NewWindow(WS_POPUP);
+    DestroyWindow(gone);
+    const std::string message = SystemMessage(ERROR_INVALID_WINDOW_HANDLE);
+    ASSERT_FALSE(message.empty());
+    for (const char* action : {"bvHideAppCaption", "bvShowAppCaption"})
+        for (const std::string& handle : {Decimal(gone), std::string("0")})
+            ExpectFailure(action, handle, message);
+}
+
+}  // namespace
