@@ -1,0 +1,10 @@
+// bvUrlEncode: percent-encodes a text for use in a URL.
+#include "actions.h"
+#include "url_coding.h"
+#include "variables.h"
+
+uint8_t UrlEncodeActionExec(const char* text, const char* resultVariable)
+{
+    SetVariable(resultVariable, UrlEncodeText(text));
+    return 1;
+}

@@ -1,0 +1,21 @@
+// The system's message text for an error code, as the module reports it:
+// without the trailing full stop and line break.
+#ifndef SYSTEM_MESSAGE_H
+#define SYSTEM_MESSAGE_H
+
+#include <windows.h>
+
+#include <string>
+
+inline std::string SystemMessage(DWORD code)
+{
+    char buffer[256];
+    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                  code, 0, buffer, sizeof buffer, nullptr);
+    std::string text(buffer, length);
+    while (!text.empty() && (text.back() == '.' || static_cast<unsigned char>(text.back()) <= 32))
+        text.pop_back();
+    return text;
+}
+
+#endif
