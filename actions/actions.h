@@ -1,4 +1,4 @@
-// The action routines, one per built row of host/action_list.h.  Each takes
+// The action routines, one per action row of host/action_list.h.  Each takes
 // its parameter texts in registration order and returns 1, or 0 after a
 // failure it reports.
 #ifndef BV_ACTIONS_H
@@ -16,20 +16,16 @@ struct RoutineSignature<0, Texts...> {
 };
 
 #define CATEGORY(number, name)
-#define PLANNED(id, op, kinds, hint)
 #define ACTION(id, op, kinds, hint) RoutineSignature<sizeof(kinds) - 1>::type op##ActionExec;
 #include "action_list.h"
-#undef PLANNED
 #undef ACTION
 
 // Each action's id, for the messages that name the action (SetVarId, ...).
-#define PLANNED(id, op, kinds, hint)
 #define ACTION(id, op, kinds, hint) op##Id = id,
-enum BuiltActionId : int32_t {
+enum TableActionId : int32_t {
 #include "action_list.h"
 };
 #undef CATEGORY
-#undef PLANNED
 #undef ACTION
 
 #endif

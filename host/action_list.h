@@ -7,9 +7,7 @@
  * (actions/actions.h), each defining the row macros its own way:
  *
  *   CATEGORY(number, name)
- *   ACTION(id, operation, kinds, hint)   built: routine <operation>ActionExec
- *   PLANNED(id, operation, kinds, hint)  registered, not built yet: its id
- *                                        dispatches like an unknown one
+ *   ACTION(id, operation, kinds, hint)   routine <operation>ActionExec
  *
  * The action's name is "bv" followed by the operation.  Kinds hold one letter
  * per parameter, in parameter order: T a text, N a whole number, V the name of

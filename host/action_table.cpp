@@ -32,8 +32,6 @@ uint8_t CallRoutine(const char* const* slots)
 }
 
 #define CATEGORY(number, name) {0, IDS_CATEGORY_BASE + (number), 0, {}, 0, nullptr},
-#define PLANNED(id, op, kinds, hint) \
-    {id, IDS_NAME_BASE + (id), IDS_HINT_BASE + (id), Kinds(kinds), sizeof(kinds) - 1, nullptr},
 #define ACTION(id, op, kinds, hint)                                            \
     {id, IDS_NAME_BASE + (id), IDS_HINT_BASE + (id), Kinds(kinds), sizeof(kinds) - 1, \
      &CallRoutine<op##ActionExec, sizeof(kinds) - 1>},
@@ -41,7 +39,6 @@ constexpr ActionEntry Table[] = {
 #include "action_list.h"
 };
 #undef CATEGORY
-#undef PLANNED
 #undef ACTION
 
 constexpr bool IdsAreDenseAndAscending()

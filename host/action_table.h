@@ -25,7 +25,7 @@ struct ActionEntry {
     unsigned hintId;      // string-table id of the hint; 0 for the empty hint
     KindBytes kinds;      // one byte per parameter; all 0 without parameters
     int32_t count;        // number of parameters
-    SlotRoutine routine;  // null while the action is not built
+    SlotRoutine routine;  // null for a category header
 };
 
 const ActionEntry* FindAction(ActionId id);  // null for every id but 1 to 83

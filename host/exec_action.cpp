@@ -6,7 +6,7 @@
 VY_EXPORT uint32_t vyExecAction(ActionId id, const char* const* slots)
 {
     const ActionEntry* action = FindAction(id);
-    if (!action || !action->routine)
+    if (!action)
         return 0;
     return RunGuarded(action->routine, slots);
 }

@@ -1,5 +1,5 @@
-// Finds an action whose routine is built, for the tests of the boundary that
-// need one; actions not built yet answer 0 and write nothing.
+// Finds a harmless action that writes a variable, for the tests of the
+// boundary that need one.
 #ifndef BUILT_ACTIONS_H
 #define BUILT_ACTIONS_H
 

@@ -91,23 +91,15 @@ TEST_F(Exports, RegistrationWithoutAnAddCallbackCallsNothing)
     EXPECT_EQ(callbackCalls, 0);
 }
 
-// An action that is registered but not built answers like an unknown id.
-TEST_F(Exports, ActionsNotBuiltYetAnswerZeroAndCallNothing)
+// The dispatch finds a routine for exactly the ids 1 to 83.
+TEST(ActionTable, EveryActionIdHasItsRoutine)
 {
-    const char* texts[8] = {"abc", "abc", "abc", "abc", "abc", "abc", "abc", "Result"};
-    std::vector<ActionId> notBuilt;
     for (ActionId id = 1; id <= 83; ++id) {
         const ActionEntry* action = FindAction(id);
         ASSERT_NE(action, nullptr) << id;
         EXPECT_EQ(action->id, id);
-        if (!action->routine)
-            notBuilt.push_back(id);
+        EXPECT_NE(action->routine, nullptr) << id;
     }
     for (ActionId id : {0, 84, -1, static_cast<ActionId>(0x80000001u)})
         EXPECT_EQ(FindAction(id), nullptr) << id;
-    if (notBuilt.empty())
-        GTEST_SKIP() << "every action is built";
-    for (ActionId id : notBuilt)
-        EXPECT_EQ(vyExecAction(id, texts), 0u) << id;
-    EXPECT_EQ(callbackCalls, 0);
 }
