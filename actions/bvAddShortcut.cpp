@@ -67,10 +67,8 @@ uint8_t AddShortcutActionExec(const char* target, const char* arguments, const c
         return ReportFailure(PathNotExistsMessage(target), resultVariable);
     const std::string linkPath = LinkPath(linkFolder, linkName);
     SaveShellLink(target, arguments, description, linkPath);
-    if (!FileExists(linkPath)) {
-        DWORD code = GetLastError();  // what the failed look-up of the link left
-        return ReportFailure(SystemErrorText(code), resultVariable);
-    }
+    if (!FileExists(linkPath))
+        return ReportLastError(resultVariable);  // the code the failed look-up left
     SetVariable(resultVariable, TrueText);
     return 1;
 }

@@ -19,37 +19,13 @@ namespace {
 constexpr int CustomColorCount = 16;
 constexpr COLORREF NoCustomColor = 0xFFFFFFFF;
 
-struct OptionWord {
-    const wchar_t* word;
-    DWORD flag;
-};
-
 // Searched in this order; "cdPreventFullOpen" does not hold "cdFullOpen".
-const OptionWord OptionWords[] = {
+const OptionWord<DWORD> OptionWords[] = {
     {L"cdFullOpen", CC_FULLOPEN},
     {L"cdAnyColor", CC_ANYCOLOR},
     {L"cdSolidColor", CC_SOLIDCOLOR},
     {L"cdPreventFullOpen", CC_PREVENTFULLOPEN},
 };
-
-// Blank as judged on the 16-bit copy: nothing above the space.
-bool IsBlankText(const std::string& text)
-{
-    for (wchar_t c : WideText(text))
-        if (c > L' ')
-            return false;
-    return true;
-}
-
-DWORD OptionFlags(const std::string& options)
-{
-    const std::wstring text = WideText(options);
-    DWORD flags = 0;
-    for (const OptionWord& option : OptionWords)
-        if (text.find(option.word) != std::wstring::npos)
-            flags |= option.flag;
-    return flags;
-}
 
 // One or more hexadecimal digits worth at most FFFFFFFF, and nothing else;
 // anything else ends the action before the dialog opens.
@@ -93,7 +69,7 @@ void WriteCustomColors(const std::string& base, const COLORREF (&colors)[CustomC
 
 ColorNumber InitialColor(const std::string& text)
 {
-    if (IsBlankText(text))
+    if (IsBlankAsWideText(text))
         return 0;
     const ColorNumber color = RgbTextToColor(text);
     return color == NoColor ? 0 : color;
@@ -118,7 +94,7 @@ UINT_PTR CALLBACK ColorDialogHook(HWND dialog, UINT message, WPARAM, LPARAM)
 uint8_t ColorDialogActionExec(const char* initialColor, const char* options, const char* customBase,
                               const char* resultVariable)
 {
-    const bool keepsCustomColors = !IsBlankText(customBase);
+    const bool keepsCustomColors = !IsBlankAsWideText(customBase);
     COLORREF customColors[CustomColorCount];
     for (COLORREF& color : customColors)
         color = NoCustomColor;
@@ -129,7 +105,7 @@ uint8_t ColorDialogActionExec(const char* initialColor, const char* options, con
     record.lStructSize = sizeof record;
     record.rgbResult = DialogColor(InitialColor(initialColor));
     record.lpCustColors = customColors;
-    record.Flags = CC_RGBINIT | CC_ENABLEHOOK | OptionFlags(options);
+    record.Flags = CC_RGBINIT | CC_ENABLEHOOK | OptionFlagsIn(options, OptionWords);
     record.lpfnHook = ColorDialogHook;
 
     BOOL chosen;

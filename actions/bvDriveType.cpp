@@ -20,21 +20,6 @@ std::string DriveTypeName(UINT code)
     return lowByte < sizeof names / sizeof names[0] ? names[lowByte] : "";
 }
 
-bool IsBlankWide(wchar_t c) { return c <= 32; }
-
-// Trimmed as 16-bit text, so that no byte of a double-byte character is
-// taken for a blank.
-std::string TrimmedThroughWideCopy(const std::string& text)
-{
-    const std::wstring wide = WideText(text);
-    size_t start = 0, end = wide.size();
-    while (start < end && IsBlankWide(wide[start]))
-        ++start;
-    while (end > start && IsBlankWide(wide[end - 1]))
-        --end;
-    return AnsiText(wide.substr(start, end - start));
-}
-
 // C, C:, C:\ and the like all come down to the letter alone.
 std::string WithoutColonsAndBackslashes(std::string text)
 {
@@ -47,7 +32,7 @@ std::string WithoutColonsAndBackslashes(std::string text)
 
 uint8_t DriveTypeActionExec(const char* drive, const char* resultVariable)
 {
-    const std::string letter = WithoutColonsAndBackslashes(TrimmedThroughWideCopy(drive));
+    const std::string letter = WithoutColonsAndBackslashes(TrimAsWideText(drive));
     if (letter.size() != 1)
         return ReportFailure(InvalidArgumentsMessage(DriveTypeId), resultVariable);
     SetVariable(resultVariable, DriveTypeName(GetDriveTypeA((letter + ":\\").c_str())));

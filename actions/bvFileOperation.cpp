@@ -9,7 +9,6 @@
 #include "failure.h"
 #include "split_text.h"
 #include "variables.h"
-#include "wide_blank.h"
 #include "wide_text.h"
 
 namespace {
@@ -30,13 +29,8 @@ const OperationWord OperationWords[] = {
     {"FO_RENAME", FO_RENAME},
 };
 
-struct FlagWord {
-    const wchar_t* word;
-    FILEOP_FLAGS flags;
-};
-
 // No word occurs inside another, so each sets its own bits only.
-const FlagWord FlagWords[] = {
+const OptionWord<FILEOP_FLAGS> FlagWords[] = {
     {L"FOF_ALLOWUNDO", FOF_ALLOWUNDO},
     {L"FOF_FILESONLY", FOF_FILESONLY},
     {L"FOF_MULTIDESTFILES", FOF_MULTIDESTFILES},
@@ -61,17 +55,6 @@ bool FindOperation(const std::string& text, UINT& function)
             return true;
         }
     return false;
-}
-
-// Every flag word found anywhere in the text, whatever lies between them.
-FILEOP_FLAGS FlagsOf(const std::string& text)
-{
-    const std::wstring wide = WideText(text);
-    FILEOP_FLAGS flags = 0;
-    for (const FlagWord& flag : FlagWords)
-        if (wide.find(flag.word) != std::wstring::npos)
-            flags |= flag.flags;
-    return flags;
 }
 
 // The shell's form of a list: every "|"-separated item as it stands,
@@ -111,7 +94,7 @@ uint8_t FileOperationActionExec(const char* operation, const char* sources, cons
     record.hwnd = GetActiveWindow();
     record.wFunc = function;
     record.lpszProgressTitle = progressTitle;
-    record.fFlags = FlagsOf(flags);
+    record.fFlags = OptionFlagsIn(flags, FlagWords);
     std::string sourceList, destinationList;
     record.pFrom = PathListOrNull(sources, sourceList);
     record.pTo = PathListOrNull(destinations, destinationList);

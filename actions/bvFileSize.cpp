@@ -44,7 +44,7 @@ uint8_t FileSizeActionExec(const char* path, const char* resultVariable)
         return ReportFailure(FileNotExistsMessage(path), resultVariable);
     const FileSearch search(path);
     if (!search.Found())
-        return ReportFailure(SystemErrorText(GetLastError()), resultVariable);
+        return ReportLastError(resultVariable);
     SetVariable(resultVariable, std::to_string(SizeOf(search.Entry())));
     return 1;
 }

@@ -15,5 +15,5 @@ uint8_t HandleShotActionExec(const char* path, const char* handle, const char* r
     if (!number)
         return ReportFailure(InvalidArgumentsMessage(HandleShotId), resultVariable);
     const HWND window = reinterpret_cast<HWND>(static_cast<intptr_t>(*number));
-    return ReportCapture(CaptureWindowToFile(window, path), resultVariable);
+    return ReportSystemOutcome(CaptureWindowToFile(window, path), resultVariable);
 }

@@ -3,10 +3,10 @@
 
 #include "actions.h"
 #include "failure.h"
-#include "text.h"
 #include "text_lines.h"
 #include "variable_list.h"
 #include "variables.h"
+#include "wide_text.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void AddItemLines(const TArrayStrings& hostVariables, const std::string& item, T
 
 uint8_t SaveVariablesActionExec(const char* nameList, const char* fileName)
 {
-    if (IsBlank(nameList)) {
+    if (IsBlankAsWideText(nameList)) {
         // All of them, in the host's own way.
         if (!SaveVariablesThroughHost(fileName))
             return ReportFailure(InvalidArgumentsMessage(SaveVariablesId));

@@ -2,8 +2,8 @@
 #include "actions.h"
 #include "failure.h"
 #include "split_text.h"
-#include "text.h"
 #include "variables.h"
+#include "wide_text.h"
 
 namespace {
 
@@ -20,11 +20,11 @@ void SetIndexedValues(const TArrayStrings& names, const TArrayStrings& values)
 
 uint8_t SetVarActionExec(const char* names, const char* values, const char* separator)
 {
-    if (IsBlank(names) || IsBlank(values))
+    if (IsBlankAsWideText(names) || IsBlankAsWideText(values))
         return ReportFailure(InvalidArgumentsMessage(SetVarId));
     TArrayStrings nameList, valueList;
     SplitText(",", names, nameList);
-    SplitText(IsBlank(separator) ? "|" : separator, values, valueList);
+    SplitText(IsBlankAsWideText(separator) ? "|" : separator, values, valueList);
     if (nameList.size() == valueList.size()) {
         for (size_t i = 0; i < nameList.size(); ++i)
             SetVariable(nameList[i], valueList[i]);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "actions.h"
+#include "failure.h"
 #include "power_utilities.h"
 #include "variables.h"
 

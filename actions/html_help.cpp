@@ -5,7 +5,6 @@
 
 #include "failure.h"
 #include "paths.h"
-#include "power_utilities.h"
 
 namespace {
 

@@ -11,7 +11,7 @@ uint8_t AnswerPathForm(const char* path, const char* resultVariable, PathConvers
     char buffer[MAX_PATH + 1] = "";
     const DWORD length = convert(path, buffer, sizeof buffer);
     if (length == 0)
-        return ReportFailure(SystemErrorText(GetLastError()), resultVariable);
+        return ReportLastError(resultVariable);
     // A form too long for the buffer comes back as the size it would need,
     // with nothing filled in.
     if (length >= sizeof buffer)

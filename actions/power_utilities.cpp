@@ -88,12 +88,4 @@ uint8_t SuspendAction(bool hibernate, const char* resultVariable)
     return ReportSystemOutcome(succeeded, resultVariable);
 }
 
-uint8_t ReportSystemOutcome(bool succeeded, const char* resultVariable)
-{
-    if (!succeeded) {
-        const DWORD code = GetLastError();  // before anything else can change it
-        return ReportFailure(SystemErrorText(code), resultVariable);
-    }
-    SetVariable(resultVariable, TrueText);
-    return 1;
-}
+

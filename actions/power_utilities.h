@@ -29,8 +29,4 @@ uint8_t ExitWindowsAction(const char* option, UINT plainFlags, ExitPrecondition 
 // Puts the machine to sleep or into hibernation, after enabling the privilege.
 uint8_t SuspendAction(bool hibernate, const char* resultVariable);
 
-// "True" and 1 for a call that succeeded; otherwise the system message text
-// of the thread's last error code goes to LastError, then "False", and 0.
-uint8_t ReportSystemOutcome(bool succeeded, const char* resultVariable);
-
 #endif

@@ -264,12 +264,4 @@ bool CaptureForegroundWindow(const std::string& path) { return CaptureWindowToFi
 
 bool CaptureDesktopWindow(const std::string& path) { return CaptureWindowToFile(GetDesktopWindow(), path); }
 
-uint8_t ReportCapture(bool captured, const char* resultVariable)
-{
-    if (!captured) {
-        const DWORD code = GetLastError();  // before anything else can change it
-        return ReportFailure(SystemErrorText(code), resultVariable);
-    }
-    SetVariable(resultVariable, TrueText);
-    return 1;
-}
+

@@ -21,11 +21,6 @@ bool CaptureForegroundWindow(const std::string& path);
 // The whole screen.
 bool CaptureDesktopWindow(const std::string& path);
 
-// What the picture actions report: "True" and 1 for a saved picture;
-// otherwise the system message text of the thread's last error code goes to
-// LastError, then "False", and 0.
-uint8_t ReportCapture(bool captured, const char* resultVariable);
-
 // Writes a device-dependent bitmap (not selected into any device context) as
 // a bitmap file of the given depth: 1, 4 or 8 bits per pixel with a colour
 // table, 16, 24 or 32 without.  Throws std::runtime_error when the file

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "wide_text.h"
 
 std::string FirstBytes(const std::string& text, int64_t count)
 {
@@ -24,23 +23,4 @@ bool LocaleEqual(const std::string& a, const std::string& b)
 {
     return CompareStringA(LOCALE_USER_DEFAULT, 0, a.data(), static_cast<int>(a.size()), b.data(),
                           static_cast<int>(b.size())) == CSTR_EQUAL;
-}
-
-namespace {
-
-bool IsWideBlank(wchar_t c) { return c <= 32; }
-
-}  // namespace
-
-std::string TrimAnsiText(const std::string& text, TrimEnds ends)
-{
-    const std::wstring wide = WideText(text);
-    auto first = wide.begin();
-    auto last = wide.end();
-    if (ends != TrimEnds::End)
-        first = std::find_if_not(first, last, IsWideBlank);
-    if (ends != TrimEnds::Start)
-        while (last != first && IsWideBlank(*(last - 1)))
-            --last;
-    return AnsiText(std::wstring(first, last));
 }

@@ -1,4 +1,4 @@
-// Pieces, comparisons and trimming shared by the string actions.
+// Pieces and comparisons shared by the string actions.
 #ifndef BV_STRING_HELPERS_H
 #define BV_STRING_HELPERS_H
 
@@ -12,10 +12,5 @@ std::string LastBytes(const std::string& text, int64_t count);
 
 // Equal for the user's default locale (flags 0): case and accents count.
 bool LocaleEqual(const std::string& a, const std::string& b);
-
-// Trims the characters 0 to 32 at the chosen ends, working on the text's
-// 16-bit characters in the ANSI code page and converting the rest back.
-enum class TrimEnds { Both, Start, End };
-std::string TrimAnsiText(const std::string& text, TrimEnds ends);
 
 #endif

@@ -49,7 +49,7 @@ uint8_t ChangeWindowCaption(ActionId action, const std::string& handleText, cons
         return ReportFailure(InvalidArgumentsMessage(action), resultVariable);
     const HWND window = WindowFromNumber(*number);
     if (!WriteStyle(window, ChangedStyle(GetWindowLongA(window, GWL_STYLE), change)))
-        return ReportFailure(SystemErrorText(GetLastError()), resultVariable);
+        return ReportLastError(resultVariable);
     RedrawFrame(window);
     SetVariable(resultVariable, TrueText);
     return 1;

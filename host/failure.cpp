@@ -40,3 +40,17 @@ uint8_t ReportFailure(const std::string& message, const std::string& resultVaria
     SetVariable(resultVariable, FalseText);
     return 0;
 }
+
+uint8_t ReportLastError(const std::string& resultVariable)
+{
+    const DWORD code = GetLastError();  // before anything else can change it
+    return ReportFailure(SystemErrorText(code), resultVariable);
+}
+
+uint8_t ReportSystemOutcome(bool succeeded, const std::string& resultVariable)
+{
+    if (!succeeded)
+        return ReportLastError(resultVariable);
+    SetVariable(resultVariable, TrueText);
+    return 1;
+}

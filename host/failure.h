@@ -21,4 +21,11 @@ std::string SystemErrorText(DWORD code);  // without its trailing dots and blank
 // Writes "LastError", then "False" to resultVariable (unless blank); returns 0.
 uint8_t ReportFailure(const std::string& message, const std::string& resultVariable = "");
 
+// ReportFailure with the system message text of the last Windows error; call
+// it right after the call that failed.
+uint8_t ReportLastError(const std::string& resultVariable = "");
+
+// "True" and 1 after a Windows call that succeeded, else ReportLastError.
+uint8_t ReportSystemOutcome(bool succeeded, const std::string& resultVariable);
+
 #endif

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 std::wstring WideText(const std::string& text)
 {
     int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
@@ -20,4 +22,26 @@ std::string AnsiText(const std::wstring& text)
         WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), ansi.data(), length,
                             nullptr, nullptr);
     return ansi;
+}
+
+bool IsBlankAsWideText(const std::string& text)
+{
+    for (wchar_t c : WideText(text))
+        if (c > L' ')
+            return false;
+    return true;
+}
+
+std::string TrimAsWideText(const std::string& text, TrimEnds ends)
+{
+    const std::wstring wide = WideText(text);
+    auto isBlank = [](wchar_t c) { return c <= L' '; };
+    auto first = wide.begin();
+    auto last = wide.end();
+    if (ends != TrimEnds::End)
+        first = std::find_if_not(first, last, isBlank);
+    if (ends != TrimEnds::Start)
+        while (last != first && isBlank(*(last - 1)))
+            --last;
+    return AnsiText(std::wstring(first, last));
 }
