@@ -14,22 +14,6 @@
 
 namespace {
 
-[[noreturn]] void ThrowLastError()
-{
-    throw std::runtime_error(SystemErrorText(GetLastError()));
-}
-
-// Created or emptied before anything is decoded, and held without sharing;
-// failing to create it is not caught.
-HANDLE CreateExclusively(const std::string& path)
-{
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        ThrowLastError();
-    return file;
-}
-
 // One write of all the bytes; a short write (a full disk) is a failure too.
 void WriteAllBytes(HANDLE file, const std::string& bytes)
 {
@@ -42,7 +26,9 @@ void WriteAllBytes(HANDLE file, const std::string& bytes)
 
 std::optional<std::string> DecodeInto(const std::string& path, const char* base64Text)
 {
-    FileHandle file(CreateExclusively(path));
+    // Created or emptied before anything is decoded, held without sharing;
+    // failing to create it is not caught.
+    FileHandle file(CreateFileOrThrow(path, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS));
     return ErrorRaisedBy([&] { WriteAllBytes(file.Get(), Base64Decode(base64Text)); });
 }
 

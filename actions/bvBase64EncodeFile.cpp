@@ -2,7 +2,6 @@
 #include <windows.h>
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "actions.h"
@@ -16,21 +15,6 @@
 namespace {
 
 constexpr DWORD MostBytesRead = 2147483647;
-
-[[noreturn]] void ThrowLastError()
-{
-    throw std::runtime_error(SystemErrorText(GetLastError()));
-}
-
-// Held without sharing while it is read; failing to open it is not caught.
-HANDLE OpenExclusivelyForReading(const std::string& path)
-{
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        ThrowLastError();
-    return file;
-}
 
 // All of it from the first byte, at most MostBytesRead bytes.
 std::string ReadAllBytes(HANDLE file)
@@ -55,7 +39,8 @@ std::string ReadAllBytes(HANDLE file)
 
 std::optional<std::string> EncodeFileInto(const std::string& path, const char* resultVariable)
 {
-    FileHandle file(OpenExclusivelyForReading(path));
+    // Held without sharing while it is read; failing to open it is not caught.
+    FileHandle file(CreateFileOrThrow(path, GENERIC_READ, 0, OPEN_EXISTING));
     return ErrorRaisedBy([&] { SetVariable(resultVariable, Base64Encode(ReadAllBytes(file.Get()))); });
 }
 

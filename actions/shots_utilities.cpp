@@ -96,10 +96,7 @@ private:
 // Creates the file anew (replacing one of that name) and writes the bytes.
 void WriteNewFile(const std::string& path, const std::vector<uint8_t>& bytes)
 {
-    FileHandle file(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.IsOpen())
-        throw std::runtime_error("cannot create the bitmap file");
+    FileHandle file(CreateFileOrThrow(path, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS));
     DWORD written = 0;
     if (!bytes.empty() &&
         (!WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||

@@ -1,5 +1,7 @@
 #include "failure.h"
 
+#include <stdexcept>
+
 #include "string_table.h"
 #include "text.h"
 #include "variables.h"
@@ -39,6 +41,11 @@ uint8_t ReportFailure(const std::string& message, const std::string& resultVaria
     SetVariable("LastError", message);
     SetVariable(resultVariable, FalseText);
     return 0;
+}
+
+void ThrowLastError()
+{
+    throw std::runtime_error(SystemErrorText(GetLastError()));
 }
 
 uint8_t ReportLastError(const std::string& resultVariable)

@@ -21,6 +21,11 @@ std::string SystemErrorText(DWORD code);  // without its trailing dots and blank
 // Writes "LastError", then "False" to resultVariable (unless blank); returns 0.
 uint8_t ReportFailure(const std::string& message, const std::string& resultVariable = "");
 
+// Ends the action with the system message text of the last Windows error,
+// for the failures that are not reported in "LastError" (the guard of the
+// dispatch ends the call), or that a handler of the action catches.
+[[noreturn]] void ThrowLastError();
+
 // ReportFailure with the system message text of the last Windows error; call
 // it right after the call that failed.
 uint8_t ReportLastError(const std::string& resultVariable = "");

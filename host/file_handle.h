@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 class FileHandle {
 public:
     explicit FileHandle(HANDLE handle) : handle_(handle) {}
@@ -21,5 +23,9 @@ public:
 private:
     HANDLE handle_;
 };
+
+// CreateFileA with no security attributes, normal attributes and no template;
+// a failure throws with the system's message text (ThrowLastError).
+HANDLE CreateFileOrThrow(const std::string& path, DWORD access, DWORD share, DWORD disposition);
 
 #endif

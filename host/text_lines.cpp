@@ -2,29 +2,20 @@
 
 #include <windows.h>
 
-#include <stdexcept>
-
+#include "failure.h"
 #include "file_handle.h"
 
 namespace {
 
-[[noreturn]] void FailOn(const char* what, const std::string& path)
-{
-    throw std::runtime_error(std::string("cannot ") + what + " " + path);
-}
-
 std::string ReadWholeFile(const std::string& path)
 {
-    FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.IsOpen())
-        FailOn("open", path);
+    FileHandle file(CreateFileOrThrow(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING));
     std::string text;
     char buffer[65536];
     DWORD got = 0;
     do {
         if (!ReadFile(file.Get(), buffer, sizeof buffer, &got, nullptr))
-            FailOn("read", path);
+            ThrowLastError();
         text.append(buffer, got);
     } while (got > 0);
     return text;
@@ -57,12 +48,9 @@ void WriteTextLines(const std::string& path, const TArrayStrings& lines)
     std::string text;
     for (const std::string& line : lines)
         text += line + "\r\n";
-    FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.IsOpen())
-        FailOn("create", path);
+    FileHandle file(CreateFileOrThrow(path, GENERIC_WRITE, 0, CREATE_ALWAYS));
     DWORD written = 0;
     if (!WriteFile(file.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr) ||
         written != text.size())
-        FailOn("write", path);
+        ThrowLastError();
 }

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "failure.h"
 #include "file_handle.h"
@@ -14,19 +13,6 @@ namespace {
 
 constexpr int OverwritesPerPass = 3;
 
-[[noreturn]] void ThrowLastError()
-{
-    throw std::runtime_error(SystemErrorText(GetLastError()));
-}
-
-HANDLE OpenExclusively(const std::string& path)
-{
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        ThrowLastError();
-    return file;
-}
 
 // One overwrite: the whole file from offset 0, the block repeated.  Writes
 // and the flush are not checked: a wipe goes on over a failed write.
@@ -61,7 +47,7 @@ void WipeAndDeleteFile(const std::string& path, uint8_t passes)
         return;
     ReseedRandom();
     {
-        FileHandle file(OpenExclusively(path));
+        FileHandle file(CreateFileOrThrow(path, GENERIC_READ | GENERIC_WRITE, 0, OPEN_EXISTING));
         WipeBlock block;
         for (int pass = 0; pass <= passes; ++pass) {
             for (int overwrite = 0; overwrite < OverwritesPerPass; ++overwrite) {
