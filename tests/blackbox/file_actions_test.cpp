@@ -6,10 +6,10 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "action_outcome.h"
 #include "import_patch.h"
 #include "scratch_folder.h"
 #include "system_message.h"
@@ -21,12 +21,6 @@ using namespace std::string_literals;
 
 class FileActions : public ::testing::Test {
 protected:
-    template <typename Function>
-    void Patch(const char* dll, const char* name, Function* replacement)
-    {
-        patches_.push_back(
-            std::make_unique<ImportPatch>(host.Module(), dll, name, reinterpret_cast<void*>(replacement)));
-    }
     // The system's own entry point, for a replacement that passes calls on.
     template <typename Function>
     static Function* SystemFunction(const char* dll, const char* name)
@@ -34,21 +28,9 @@ protected:
         return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA(dll), name)));
     }
 
-    // The action failed with the given message, written before "False".
-    void ExpectFailure(uint32_t result, const std::string& message)
-    {
-        EXPECT_EQ(result, 0u);
-        EXPECT_EQ(host.Var("LastError"), message);
-        EXPECT_EQ(host.Var("Result"), "False");
-        ASSERT_EQ(host.SetCalls().size(), 2u);
-        EXPECT_EQ(host.SetCalls()[0].first, "LastError");
-    }
-
     ScratchFolder scratch;
     TestHost host;
-
-private:
-    std::vector<std::unique_ptr<ImportPatch>> patches_;
+    ImportPatches patches{host.Module()};
 };
 
 // ---- bvWipeFile ------------------------------------------------------------
@@ -80,8 +62,8 @@ protected:
     {
         wipeCalls = WipeCalls();
         wipeCalls.write = SystemFunction<decltype(WriteFile)>("kernel32.dll", "WriteFile");
-        Patch("kernel32.dll", "WriteFile", CountedWrite);
-        Patch("kernel32.dll", "FlushFileBuffers", CountedFlush);
+        patches.Add("kernel32.dll", "WriteFile", CountedWrite);
+        patches.Add("kernel32.dll", "FlushFileBuffers", CountedFlush);
     }
 
     uint32_t Wipe(const std::string& path, const std::string& passes = "1")
@@ -151,7 +133,7 @@ TEST_F(WipeFile, MissingFileOrFolderIsReported)
     ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
     for (const std::string& path : {scratch / "missing.txt", folder, folder + "\\", ""s}) {
         host.ClearRecords();
-        ExpectFailure(Wipe(path), "The file \"" + path + "\" not exists");
+        ExpectFailed(host, Wipe(path), "The file \"" + path + "\" not exists");
     }
     EXPECT_TRUE(FileIsThere(folder));
 }
@@ -232,7 +214,7 @@ protected:
         shellCall = ShellCall();
         if (realShell)
             shellCall.real = SystemFunction<decltype(SHFileOperationA)>("shell32.dll", "SHFileOperationA");
-        Patch("shell32.dll", "SHFileOperationA", RecordedShellOperation);
+        patches.Add("shell32.dll", "SHFileOperationA", RecordedShellOperation);
     }
 
     uint32_t Operate(const std::string& operation, const std::string& sources, const std::string& destinations,
@@ -305,7 +287,7 @@ TEST_F(FileOperation, UnknownOperationWordIsRefusedBeforeTheShell)
     WatchShell();
     for (const char* word : {"fo_copy", "FO_COPY ", " FO_COPY", "FO_COPYX", "COPY", ""}) {
         host.ClearRecords();
-        ExpectFailure(Operate(word, a, b), "Invalid \"bvFileOperation\" action arguments");
+        ExpectFailed(host, Operate(word, a, b), "Invalid \"bvFileOperation\" action arguments");
     }
     EXPECT_EQ(shellCall.count, 0);
     EXPECT_EQ(ReadWholeFile(b), "second");

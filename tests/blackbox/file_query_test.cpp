@@ -10,20 +10,10 @@
 
 #include "import_patch.h"
 #include "scratch_folder.h"
+#include "system_message.h"
 #include "test_host.h"
 
 namespace {
-
-std::string SystemMessage(DWORD code)
-{
-    char buffer[256];
-    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                  code, 0, buffer, sizeof buffer, nullptr);
-    std::string text(buffer, length);
-    while (!text.empty() && (text.back() == '.' || static_cast<unsigned char>(text.back()) <= 32))
-        text.pop_back();
-    return text;
-}
 
 class FileQuery : public ::testing::Test {
 protected:

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "action_outcome.h"
 #include "import_patch.h"
 #include "scratch_folder.h"
 #include "system_message.h"
@@ -35,15 +36,6 @@ void ExpectSucceeded(const TestHost& host, uint32_t result)
     EXPECT_EQ(result, 1u);
     EXPECT_EQ(host.Var("Result"), "True");
     EXPECT_FALSE(host.HasVar("LastError")) << host.Var("LastError");
-}
-
-void ExpectFailed(const TestHost& host, uint32_t result, const std::string& message)
-{
-    EXPECT_EQ(result, 0u);
-    EXPECT_EQ(host.Var("LastError"), message);
-    EXPECT_EQ(host.Var("Result"), "False");
-    ASSERT_EQ(host.SetCalls().size(), 2u);
-    EXPECT_EQ(host.SetCalls()[0].first, "LastError");  // the message before the result
 }
 
 // ---------------------------------------------------------------------------

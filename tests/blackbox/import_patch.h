@@ -7,8 +7,10 @@
 #include <windows.h>
 
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 class ImportPatch {
 public:
@@ -61,6 +63,30 @@ private:
 
     void** slot_;
     void* original_ = nullptr;
+};
+
+// Patches of one module, undone together, last first, when the set goes.
+class ImportPatches {
+public:
+    explicit ImportPatches(HMODULE module) : module_(module) {}
+    ~ImportPatches()
+    {
+        while (!patches_.empty())
+            patches_.pop_back();
+    }
+    ImportPatches(const ImportPatches&) = delete;
+    ImportPatches& operator=(const ImportPatches&) = delete;
+
+    template <typename Function>
+    void Add(const char* dllName, const char* function, Function* replacement)
+    {
+        patches_.push_back(
+            std::make_unique<ImportPatch>(module_, dllName, function, reinterpret_cast<void*>(replacement)));
+    }
+
+private:
+    HMODULE module_;
+    std::vector<std::unique_ptr<ImportPatch>> patches_;
 };
 
 #endif

@@ -10,6 +10,7 @@
 
 #include "import_patch.h"
 #include "test_host.h"
+#include "test_window.h"
 
 namespace {
 
@@ -41,13 +42,7 @@ LRESULT CALLBACK SwallowSystemCommands(HWND window, UINT message, WPARAM wParam,
 
 HWND NewHiddenWindow()
 {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = SwallowSystemCommands;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "MonitorTestWindow";
-    RegisterClassA(&windowClass);
-    return CreateWindowExA(0, windowClass.lpszClassName, "Monitor test", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                           windowClass.hInstance, nullptr);
+    return NewTestWindow("MonitorTestWindow", "Monitor test", WS_POPUP, 0, 0, 10, 10, SwallowSystemCommands);
 }
 
 struct MonitorCase {

@@ -9,6 +9,7 @@
 
 #include "scratch_folder.h"
 #include "test_host.h"
+#include "test_window.h"
 
 namespace {
 
@@ -139,13 +140,7 @@ protected:
 
     static HWND CreateWindowOf(const char* className, const std::string& title, int showCommand)
     {
-        WNDCLASSA windowClass{};
-        windowClass.lpfnWndProc = DefWindowProcA;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = className;
-        RegisterClassA(&windowClass);  // already there after the first window
-        HWND window = CreateWindowExA(0, className, title.c_str(), WS_POPUP, 10, 10, 200,
-                                      100, nullptr, nullptr, windowClass.hInstance, nullptr);
+        HWND window = NewTestWindow(className, title.c_str(), WS_POPUP, 10, 10, 200, 100);
         ShowWindow(window, showCommand);
         return window;
     }

@@ -7,14 +7,15 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "import_patch.h"
 #include "scratch_folder.h"
+#include "system_message.h"
 #include "test_host.h"
+#include "test_window.h"
 
 namespace {
 
@@ -45,13 +46,8 @@ LRESULT CALLBACK PaintStripAndBody(HWND window, UINT message, WPARAM wParam, LPA
 // of the windows that other tests may show on the same display meanwhile.
 HWND NewShownWindow(DWORD style, int x, int y, int width, int height)
 {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = PaintStripAndBody;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "ShotTestWindow";
-    RegisterClassA(&windowClass);  // already there after the first window
-    HWND window = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, windowClass.lpszClassName, "Shot test", style, x, y, width,
-                                  height, nullptr, nullptr, windowClass.hInstance, nullptr);
+    HWND window = NewTestWindow("ShotTestWindow", "Shot test", style, x, y, width, height, PaintStripAndBody,
+                                WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
     EXPECT_TRUE(window);
     ShowWindow(window, SW_SHOWNA);
     UpdateWindow(window);
@@ -59,26 +55,6 @@ HWND NewShownWindow(DWORD style, int x, int y, int width, int height)
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
         DispatchMessageA(&message);
     return window;
-}
-
-std::string Formatted(const char* format, HWND window)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, format, static_cast<unsigned>(reinterpret_cast<uintptr_t>(window)));
-    return text;
-}
-
-std::string Decimal(HWND window) { return Formatted("%u", window); }
-
-std::string SystemMessage(DWORD code)
-{
-    char buffer[256];
-    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
-                                  buffer, sizeof buffer, nullptr);
-    std::string text(buffer, length);
-    while (!text.empty() && (text.back() == '.' || static_cast<unsigned char>(text.back()) <= 32))
-        text.pop_back();
-    return text;
 }
 
 // The display's depth, asked another way than the module does.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "scratch_folder.h"
+#include "system_message.h"
 #include "test_host.h"
 
 namespace {
@@ -48,17 +49,6 @@ LinkContents ReadLink(const std::string& path)
     }
     link->Release();
     return contents;
-}
-
-std::string SystemMessage(DWORD code)
-{
-    char buffer[256];
-    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                  code, 0, buffer, sizeof buffer, nullptr);
-    std::string text(buffer, length);
-    while (!text.empty() && (text.back() == '.' || static_cast<unsigned char>(text.back()) <= 32))
-        text.pop_back();
-    return text;
 }
 
 class AddShortcut : public ::testing::Test {

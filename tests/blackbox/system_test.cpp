@@ -6,13 +6,14 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "dialog_watcher.h"
+#include "action_outcome.h"
 #include "import_patch.h"
+#include "system_message.h"
 #include "test_host.h"
 
 namespace {
@@ -192,17 +193,6 @@ BOOL WINAPI RecordDestroyIcon(HICON icon)
     return TRUE;
 }
 
-std::string SystemMessage(DWORD code)
-{
-    char buffer[256];
-    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                  code, 0, buffer, sizeof buffer, nullptr);
-    std::string text(buffer, length);
-    while (!text.empty() && (text.back() == '.' || static_cast<unsigned char>(text.back()) <= 32))
-        text.pop_back();
-    return text;
-}
-
 std::string ProgramPath()
 {
     char path[MAX_PATH] = "";
@@ -226,25 +216,18 @@ protected:
         answers = Answers();
         record = Record();
         // Session and power calls: always recorders, never the system.
-        Patch("USER32.dll", "ExitWindowsEx", &RecordExitWindowsEx);
-        Patch("POWRPROF.dll", "SetSuspendState", &RecordSetSuspendState);
-        Patch("POWRPROF.dll", "IsPwrSuspendAllowed", &RecordIsPwrSuspendAllowed);
-        Patch("POWRPROF.dll", "IsPwrShutdownAllowed", &RecordIsPwrShutdownAllowed);
-        Patch("POWRPROF.dll", "IsPwrHibernateAllowed", &RecordIsPwrHibernateAllowed);
-        Patch("KERNEL32.dll", "SetThreadExecutionState", &RecordSetThreadExecutionState);
+        patches.Add("USER32.dll", "ExitWindowsEx", &RecordExitWindowsEx);
+        patches.Add("POWRPROF.dll", "SetSuspendState", &RecordSetSuspendState);
+        patches.Add("POWRPROF.dll", "IsPwrSuspendAllowed", &RecordIsPwrSuspendAllowed);
+        patches.Add("POWRPROF.dll", "IsPwrShutdownAllowed", &RecordIsPwrShutdownAllowed);
+        patches.Add("POWRPROF.dll", "IsPwrHibernateAllowed", &RecordIsPwrHibernateAllowed);
+        patches.Add("KERNEL32.dll", "SetThreadExecutionState", &RecordSetThreadExecutionState);
         // The privilege step, so that its outcome does not depend on who runs the tests.
-        Patch("ADVAPI32.dll", "OpenProcessToken", &RecordOpenProcessToken);
-        Patch("ADVAPI32.dll", "LookupPrivilegeValueA", &RecordLookupPrivilegeValueA);
-        Patch("ADVAPI32.dll", "AdjustTokenPrivileges", &RecordAdjustTokenPrivileges);
-        Patch("KERNEL32.dll", "CloseHandle", &RecordCloseHandle);
-        Patch("KERNEL32.dll", "GetVersionExA", &FakeGetVersionExA);
-    }
-
-    template <typename Function>
-    void Patch(const char* dll, const char* name, Function* replacement)
-    {
-        patches_.push_back(std::make_unique<ImportPatch>(host.Module(), dll, name,
-                                                         reinterpret_cast<void*>(replacement)));
+        patches.Add("ADVAPI32.dll", "OpenProcessToken", &RecordOpenProcessToken);
+        patches.Add("ADVAPI32.dll", "LookupPrivilegeValueA", &RecordLookupPrivilegeValueA);
+        patches.Add("ADVAPI32.dll", "AdjustTokenPrivileges", &RecordAdjustTokenPrivileges);
+        patches.Add("KERNEL32.dll", "CloseHandle", &RecordCloseHandle);
+        patches.Add("KERNEL32.dll", "GetVersionExA", &FakeGetVersionExA);
     }
 
     void Forget()
@@ -252,16 +235,6 @@ protected:
         record = Record();
         host.ClearRecords();
         host.ClearAllVariables();
-    }
-
-    // The action failed with the given message, written before "False".
-    void ExpectFailure(uint32_t result, const std::string& message)
-    {
-        EXPECT_EQ(result, 0u);
-        EXPECT_EQ(host.Var("LastError"), message);
-        EXPECT_EQ(host.Var("Result"), "False");
-        ASSERT_EQ(host.SetCalls().size(), 2u);
-        EXPECT_EQ(host.SetCalls()[0].first, "LastError");
     }
 
     void ExpectSuccess(uint32_t result, const std::string& answer = "True")
@@ -273,9 +246,7 @@ protected:
     }
 
     TestHost host;
-
-private:
-    std::vector<std::unique_ptr<ImportPatch>> patches_;
+    ImportPatches patches{host.Module()};
 };
 
 // The actions that call ExitWindowsEx or SetSuspendState, with their
@@ -381,7 +352,7 @@ TEST_F(SystemActions, PrivilegeNotHeldStopsBeforeTheSystemIsAsked)
             continue;  // bvLogOff needs no privilege
         SCOPED_TRACE(c.action);
         Forget();
-        ExpectFailure(host.Run(c.action, c.params), SystemMessage(ERROR_NOT_ALL_ASSIGNED));
+        ExpectFailed(host, host.Run(c.action, c.params), SystemMessage(ERROR_NOT_ALL_ASSIGNED));
         EXPECT_TRUE(record.exits.empty());
         EXPECT_TRUE(record.suspensions.empty());
     }
@@ -406,7 +377,7 @@ TEST_F(SystemActions, FailedPrivilegeStepsReportTheirError)
         answers = Answers();
         *c.answer = {FALSE, c.error};
         Forget();
-        ExpectFailure(host.Run("bvReboot", {"EWX_FORCE", "Result"}), SystemMessage(c.error));
+        ExpectFailed(host, host.Run("bvReboot", {"EWX_FORCE", "Result"}), SystemMessage(c.error));
         EXPECT_EQ(record.calls, c.calls);
     }
 }
@@ -429,7 +400,7 @@ TEST_F(SystemActions, RefusalOfTheSystemReportsItsError)
     for (const PowerCase& c : PowerCases()) {
         SCOPED_TRACE(c.action);
         Forget();
-        ExpectFailure(host.Run(c.action, c.params), SystemMessage(ERROR_PRIVILEGE_NOT_HELD));
+        ExpectFailed(host, host.Run(c.action, c.params), SystemMessage(ERROR_PRIVILEGE_NOT_HELD));
         EXPECT_EQ(record.calls, c.calls);
     }
 }
@@ -437,7 +408,7 @@ TEST_F(SystemActions, RefusalOfTheSystemReportsItsError)
 TEST_F(SystemActions, PowerOffNeedsAMachineThatCanPowerOff)
 {
     answers.shutdownAllowed = {FALSE, ERROR_NOT_SUPPORTED};
-    ExpectFailure(host.Run("bvPowerOff", {"EWX_FORCE", "Result"}), SystemMessage(ERROR_NOT_SUPPORTED));
+    ExpectFailed(host, host.Run("bvPowerOff", {"EWX_FORCE", "Result"}), SystemMessage(ERROR_NOT_SUPPORTED));
     EXPECT_EQ(record.calls, Calls{"IsPwrShutdownAllowed"});
 }
 
@@ -505,7 +476,7 @@ TEST_F(SystemActions, ErrorMessageGivesTheSystemsTextWithoutItsEnd)
 
 TEST_F(SystemActions, ErrorMessageCodesReachTheSystemAsTheir32Bits)
 {
-    Patch("KERNEL32.dll", "FormatMessageA", &RecordFormatMessageA);
+    patches.Add("KERNEL32.dll", "FormatMessageA", &RecordFormatMessageA);
     const std::pair<const char*, DWORD> cases[] = {
         {"  5", 5}, {"+2", 2}, {"-1", 0xFFFFFFFF}, {"$80070005", 0x80070005}, {"0x10", 16}, {"-$1", 0xFFFFFFFF},
     };
@@ -531,11 +502,12 @@ TEST_F(SystemActions, ErrorMessageWithoutASystemTextIsEmpty)
 
 TEST_F(SystemActions, ErrorMessageRefusesWhatIsNotAWholeNumber)
 {
-    Patch("KERNEL32.dll", "FormatMessageA", &RecordFormatMessageA);
+    patches.Add("KERNEL32.dll", "FormatMessageA", &RecordFormatMessageA);
     for (const char* text : {"", "   ", "5 ", "5x", "\t5", "abc", "$", "-", "2147483648", "$123456789"}) {
         SCOPED_TRACE(std::string("\"") + text + "\"");
         Forget();
-        ExpectFailure(host.Run("bvErrorMessage", {text, "Result"}), "Invalid \"bvErrorMessage\" action arguments");
+        ExpectFailed(host, host.Run("bvErrorMessage", {text, "Result"}),
+                     "Invalid \"bvErrorMessage\" action arguments");
         EXPECT_TRUE(record.formattedCodes.empty());
     }
 }
@@ -546,9 +518,9 @@ class ShellAboutBox : public SystemActions {
 protected:
     ShellAboutBox()
     {
-        Patch("SHELL32.dll", "ShellAboutA", &RecordShellAboutA);
-        Patch("SHELL32.dll", "ExtractAssociatedIconA", &FakeExtractAssociatedIconA);
-        Patch("USER32.dll", "DestroyIcon", &RecordDestroyIcon);
+        patches.Add("SHELL32.dll", "ShellAboutA", &RecordShellAboutA);
+        patches.Add("SHELL32.dll", "ExtractAssociatedIconA", &FakeExtractAssociatedIconA);
+        patches.Add("USER32.dll", "DestroyIcon", &RecordDestroyIcon);
     }
 };
 
@@ -598,8 +570,8 @@ TEST_F(ShellAboutBox, WithoutAnIconNothingIsDestroyed)
 TEST_F(ShellAboutBox, FailureReportsTheShellsError)
 {
     answers.shellAbout = {FALSE, ERROR_NOT_ENOUGH_MEMORY};
-    ExpectFailure(host.Run("bvShellAbout", {"Title", "Line", "", "Result"}),
-                  SystemMessage(ERROR_NOT_ENOUGH_MEMORY));
+    ExpectFailed(host, host.Run("bvShellAbout", {"Title", "Line", "", "Result"}),
+                 SystemMessage(ERROR_NOT_ENOUGH_MEMORY));
     EXPECT_EQ(record.destroyedIcons.size(), 1u);
 }
 

@@ -5,36 +5,17 @@
 
 #include <windows.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "import_patch.h"
+#include "system_message.h"
 #include "test_host.h"
+#include "test_window.h"
 
 namespace {
 
 const LONG CaptionBits = WS_BORDER | WS_DLGFRAME;
-
-std::string SystemMessage(DWORD code)
-{
-    char buffer[256];
-    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
-                                  buffer, sizeof buffer, nullptr);
-    std::string text(buffer, length);
-    while (!text.empty() && (text.back() == '.' || static_cast<unsigned char>(text.back()) <= 32))
-        text.pop_back();
-    return text;
-}
-
-std::string Formatted(const char* format, HWND window)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, format, static_cast<unsigned>(reinterpret_cast<uintptr_t>(window)));
-    return text;
-}
-
-std::string Decimal(HWND window) { return Formatted("%u", window); }
 
 LONG StyleOf(HWND window) { return GetWindowLongA(window, GWL_STYLE); }
 
@@ -60,13 +41,7 @@ class WindowCaption : public ::testing::Test {
 protected:
     HWND NewWindow(DWORD style)
     {
-        WNDCLASSA windowClass{};
-        windowClass.lpfnWndProc = DefWindowProcA;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "CaptionTestWindow";
-        RegisterClassA(&windowClass);  // already there after the first window
-        HWND window = CreateWindowExA(0, windowClass.lpszClassName, "Caption test", style, 10, 10, 200, 100,
-                                      nullptr, nullptr, windowClass.hInstance, nullptr);
+        HWND window = NewTestWindow("CaptionTestWindow", "Caption test", style, 10, 10, 200, 100);
         EXPECT_TRUE(window);
         return window;
     }
