@@ -10,12 +10,17 @@ VY_EXPORT void vyMessage(uint32_t, uint32_t, uint32_t)
 {
 }
 
+// Only a lack of memory can raise anything here; it must not reach the host,
+// which then finds the slots or the registrations made so far.
 VY_EXPORT void vyInitPlugIn(uint32_t value, char** titleSlot, char** authorSlot, char** descriptionSlot)
 {
     HostInitValue = value;
-    AssignGlobalText(descriptionSlot, LoadModuleString(IDS_DESCRIPTION));
-    AssignGlobalText(titleSlot, LoadModuleString(IDS_TITLE));
-    AssignGlobalText(authorSlot, "Varnholt");
+    try {
+        AssignGlobalText(descriptionSlot, LoadModuleString(IDS_DESCRIPTION));
+        AssignGlobalText(titleSlot, LoadModuleString(IDS_TITLE));
+        AssignGlobalText(authorSlot, "Varnholt");
+    } catch (...) {
+    }
 }
 
 VY_EXPORT void vyRegisterPlugIn(HostAddActionFn add, uint32_t value, HostGetVariableFn get,
@@ -25,7 +30,10 @@ VY_EXPORT void vyRegisterPlugIn(HostAddActionFn add, uint32_t value, HostGetVari
     HostSetVariable = set;
     HostRegisterValue = value;
     HostAddAction = add;
-    RegisterActions();
+    try {
+        RegisterActions();
+    } catch (...) {
+    }
 }
 
 VY_EXPORT void vyRegisterScriptProcessor(HostPlayActionFn play)
