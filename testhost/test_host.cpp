@@ -52,20 +52,31 @@ TestHost::TestHost(const std::string& modulePath)
         throw std::logic_error("one test host at a time");
     // The real host runs on an initialised single-threaded apartment.
     comInitialised_ = SUCCEEDED(CoInitialize(nullptr));
-    module_ = LoadLibraryA(modulePath.c_str());
-    if (!module_)
-        throw std::runtime_error("cannot load " + modulePath);
     current_ = this;
-    InitPlugIn();
-    RegisterPlugIn();
-    Export<RegisterScriptProcessorFn>(module_, "vyRegisterScriptProcessor")(&OnPlayAction);
-    Export<RegisterInterfaceAccessFn>(module_, "vyRegisterInterfaceAccess")(this);
+    try {
+        module_ = LoadLibraryA(modulePath.c_str());
+        if (!module_)
+            throw std::runtime_error("cannot load " + modulePath);
+        InitPlugIn();
+        RegisterPlugIn();
+        Export<RegisterScriptProcessorFn>(module_, "vyRegisterScriptProcessor")(&OnPlayAction);
+        Export<RegisterInterfaceAccessFn>(module_, "vyRegisterInterfaceAccess")(this);
+    } catch (...) {
+        Unload();  // no destructor runs after a throwing constructor
+        throw;
+    }
 }
 
 TestHost::~TestHost()
 {
+    Unload();
+}
+
+void TestHost::Unload()
+{
     ReleaseSavedFiles();
-    FreeLibrary(module_);
+    if (module_)
+        FreeLibrary(module_);
     current_ = nullptr;
     if (comInitialised_)
         CoUninitialize();
@@ -272,6 +283,8 @@ void VY_REGISTER TestHost::OnGetVariable(const char* name, char** value)
         return;  // the module reads a null answer as the empty text
     const std::string& text = variable->second;
     auto* block = static_cast<char*>(GlobalAlloc(GMEM_FIXED, text.size() + 1));
+    if (!block)
+        return;  // answered as a missing variable
     std::memcpy(block, text.c_str(), text.size() + 1);
     *value = block;
 }

@@ -87,6 +87,7 @@ private:
     static void VY_REGISTER OnSetVariable(const char* name, const char* value);
     static void VY_REGISTER OnPlayAction(const char* line);
 
+    void Unload();  // frees the module and ends the host's COM apartment
     bool RunCommand(const std::string& command, const std::vector<std::string>& fields);
     bool SaveVariablesTo(const std::string& path);
     std::string VariablesText() const;

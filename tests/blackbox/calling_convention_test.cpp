@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "built_actions.h"
 #include "catalogue.h"
+#include "probe_action.h"
 #include "register_call.h"
 #include "test_host.h"
 
@@ -112,26 +112,29 @@ TEST(CallingConvention, RegistrationArrivesWhereTheConventionPutsEachArgument)
     ExpectCatalogue(probeEntries);
 }
 
-TEST(CallingConvention, ExecActionResultHasItsUpperBitsZero)
+TEST(CallingConvention, ExecActionPassesTheRoutinesResultWithItsUpperBitsZero)
 {
     TestHost host;
     const void* exec = ExportOf(host, "vyExecAction");
-    const char* texts[8] = {"abc", "abc", "Probe", "Probe", "abc", "abc", "abc", "abc"};
-
-    RegisterCall unknown = HostCall(exec, 0xFFFFFF00, Word(texts));
-    CallAsHost(&unknown);
-    EXPECT_EQ(unknown.resultEax, 0u);
-    EXPECT_EQ(ChangedPreservedRegisters(unknown), "");
-
-    const Registration* built = FirstBuiltStringAction(host);
-    if (!built)
-        GTEST_SKIP() << "no string action is built yet: only the unknown id was checked";
-    std::vector<std::string> params = PlainParameters(*built);
-    std::vector<const char*> record;
-    for (const std::string& param : params)
-        record.push_back(param.c_str());
-    RegisterCall known = HostCall(exec, static_cast<uint32_t>(built->id), Word(record.data()));
-    CallAsHost(&known);
-    EXPECT_EQ(known.resultEax, 1u) << built->name;
-    EXPECT_EQ(ChangedPreservedRegisters(known), "");
+    const char* unusable[] = {"not a number", "Probe"};  // bvErrorMessage reports and gives 0
+    struct Case {
+        const char* what;
+        uint32_t id;
+        const char* const* record;
+        uint32_t result;
+    } const cases[] = {
+        {"an id that names nothing", 0xFFFFFF00, ProbeRecord, 0},
+        {"an action that succeeds", ProbeActionId, ProbeRecord, 1},
+        {"an action that reports a failure", 52, unusable, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        RegisterCall call = HostCall(exec, test.id, Word(test.record));
+        CallAsHost(&call);
+        EXPECT_EQ(call.resultEax, test.result);
+        EXPECT_EQ(call.bytesRemoved, 0);
+        EXPECT_EQ(ChangedPreservedRegisters(call), "");
+    }
+    EXPECT_EQ(host.Var("LastError"), "Invalid \"bvErrorMessage\" action arguments");
+    EXPECT_EQ(host.Var("Probe"), "False");
 }

@@ -1,7 +1,8 @@
-// vyExecAction for ids that name nothing, and for a record the host got wrong.
+// vyExecAction for ids that name nothing, for actions that read no record, and
+// for a record the host got wrong.
 #include <gtest/gtest.h>
 
-#include "built_actions.h"
+#include "probe_action.h"
 #include "test_host.h"
 
 namespace {
@@ -28,16 +29,23 @@ TEST(Dispatch, IdsThatNameNothingAnswerZeroAndWriteNothing)
     }
 }
 
+// bvHideCursor, bvShowCursor and the four publication window actions: with no
+// publication window around, the last four find nothing to change.
+TEST(Dispatch, ActionsWithoutParametersRunOnANullRecord)
+{
+    TestHost host;
+    for (ActionId id : {19, 20, 26, 27, 28, 29})
+        EXPECT_EQ(host.ExecActionRecord(id, nullptr), 1u) << "id " << id;
+}
+
 TEST(Dispatch, NullRecordForAnActionWithParametersGivesZeroNotACrash)
 {
     TestHost host;
-    const Registration* built = FirstBuiltStringAction(host);
-    if (!built)
-        GTEST_SKIP() << "no string action is built yet";
-    EXPECT_EQ(host.ExecActionRecord(built->id, nullptr), 0u) << built->name;
+    host.ClearRecords();
+    EXPECT_EQ(host.ExecActionRecord(ProbeActionId, nullptr), 0u);
     ExpectNothingWritten(host);
 
     // The host goes on: the next call is served normally.
-    EXPECT_EQ(host.ExecAction(built->id, PlainParameters(*built)), 1u);
-    EXPECT_FALSE(host.SetCalls().empty());
+    EXPECT_EQ(host.ExecAction(ProbeActionId, ProbeParameters), 1u);
+    EXPECT_EQ(host.Var("Probe"), "True");
 }

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "built_actions.h"
 #include "catalogue.h"
 #include "import_patch.h"
+#include "probe_action.h"
 #include "register_call.h"
 #include "test_host.h"
 
@@ -162,9 +162,8 @@ TEST(EntryPoints, HostValuesChangeNothing)
         host.RegisterPlugIn(value);
         ExpectCatalogue(host.Registrations());
     }
-    if (const Registration* built = FirstBuiltStringAction(host)) {
-        EXPECT_EQ(host.ExecAction(built->id, PlainParameters(*built)), 1u) << built->name;
-    }
+    EXPECT_EQ(host.ExecAction(ProbeActionId, ProbeParameters), 1u);
+    EXPECT_EQ(host.Var("Probe"), "True");
 }
 
 namespace {
@@ -194,9 +193,7 @@ TEST(EntryPoints, InterfaceAccessIsNeverCalled)
     host.RegisterPlugIn(7);
     for (ActionId id : {0, 84, -1})
         EXPECT_EQ(host.ExecAction(id, {"abc", "abc", "abc"}), 0u);
-    const Registration* built = FirstBuiltStringAction(host);
-    if (built)
-        host.ExecAction(built->id, PlainParameters(*built));
+    EXPECT_EQ(host.ExecAction(ProbeActionId, ProbeParameters), 1u);
     EXPECT_EQ(host.Registrations().size(), 95u);
 }
 
