@@ -41,14 +41,6 @@ std::vector<char> FilterList(const std::string& filter)
     return list;
 }
 
-// The name's extension without its dot: what follows the last "." after the
-// last "\" or ":".
-std::string ExtensionOf(const std::string& name)
-{
-    const std::size_t dot = name.find_last_of(".\\:");
-    return dot != std::string::npos && name[dot] == '.' ? name.substr(dot + 1) : std::string();
-}
-
 const char* TextOrNull(const std::string& text) { return text.empty() ? nullptr : text.c_str(); }
 
 UINT_PTR CALLBACK ClassicDialogHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
@@ -131,6 +123,12 @@ ChosenPaths MultipleChoice(const std::vector<char>& buffer, bool oldStyle)
 
 }  // namespace
 
+std::string FileExtension(const std::string& name)
+{
+    const std::size_t dot = name.find_last_of(".\\:");
+    return dot != std::string::npos && name[dot] == '.' ? name.substr(dot + 1) : std::string();
+}
+
 ChosenPaths RunClassicFileDialog(const FileDialogSettings& settings, const OSVERSIONINFOA& version)
 {
     const DWORD fileLength = settings.multiSelect ? MultiFileBufferLength : SingleFileBufferLength;
@@ -138,7 +136,7 @@ ChosenPaths RunClassicFileDialog(const FileDialogSettings& settings, const OSVER
     settings.fileName.copy(file.data(), fileLength);
     std::vector<char> filter = FilterList(settings.filter);
     const std::string defaultExtension =
-        settings.defaultExtension.empty() && settings.oldStyle ? ExtensionOf(settings.fileName)
+        settings.defaultExtension.empty() && settings.oldStyle ? FileExtension(settings.fileName)
                                                                : settings.defaultExtension;
     std::unique_ptr<PicturePreview> preview;
 

@@ -27,6 +27,10 @@ struct FileDialogSettings {
 // The chosen full paths, the first one first; none when cancelled.
 using ChosenPaths = std::vector<std::string>;
 
+// The name's extension without its dot: what follows the last "." after the
+// last "\" or ":"; empty when there is none.
+std::string FileExtension(const std::string& name);
+
 ChosenPaths RunItemFileDialog(const FileDialogSettings& settings);
 ChosenPaths RunClassicFileDialog(const FileDialogSettings& settings, const OSVERSIONINFOA& version);
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "file_dialog_forms.h"
 #include "file_handle.h"
 #include "paths.h"
 
@@ -45,10 +46,7 @@ const char* const NoPictureText = "(None)";
 
 std::string LowerExtension(const std::string& path)
 {
-    const std::size_t dot = path.find_last_of(".\\:");
-    if (dot == std::string::npos || path[dot] != '.')
-        return std::string();
-    std::string extension = path.substr(dot + 1);
+    std::string extension = FileExtension(path);
     CharLowerBuffA(&extension[0], static_cast<DWORD>(extension.size()));
     return extension;
 }

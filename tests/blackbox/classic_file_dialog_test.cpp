@@ -242,6 +242,26 @@ TEST_F(ClassicFileDialog, DefaultExtension)
     }
 }
 
+TEST_F(ClassicFileDialog, HookShowsEveryItemItIsAskedAbout)
+{
+    RunFaked("bvOpenFileDialog", {"", "", "", "1", "", "", "ofEnableIncludeNotify"});
+    ASSERT_NE(fake.record.lpfnHook, nullptr);
+    // An empty dialog window stands for the hook's own.
+    struct alignas(4) {
+        DLGTEMPLATE header;
+        WORD menu, windowClass, title;
+    } empty = {{WS_POPUP, 0, 0, 0, 0, 10, 10}, 0, 0, 0};
+    HWND dialog = CreateDialogIndirectParamA(
+        nullptr, &empty.header, nullptr, [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR CALLBACK { return FALSE; }, 0);
+    ASSERT_NE(dialog, nullptr);
+    OFNOTIFYEXA notice = {};
+    notice.hdr.hwndFrom = dialog;
+    notice.hdr.code = CDN_INCLUDEITEM;
+    EXPECT_NE(fake.record.lpfnHook(dialog, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice)), 0u);
+    EXPECT_NE(GetWindowLongPtrA(dialog, DWLP_MSGRESULT), 0);
+    DestroyWindow(dialog);
+}
+
 TEST_F(ClassicFileDialog, ChosenPaths)
 {
     using Paths = std::vector<std::string>;
@@ -321,13 +341,24 @@ std::string StaticText(HWND dialog, const std::string& prefix)
     return search.found;
 }
 
+// Centred on the first monitor, a third of the free height above it.
+void ExpectPlacedOnTheFirstMonitor(const RECT& placed)
+{
+    const int width = placed.right - placed.left, height = placed.bottom - placed.top;
+    EXPECT_GT(width, 0);
+    EXPECT_EQ(placed.left, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
+    EXPECT_EQ(placed.top, (GetSystemMetrics(SM_CYSCREEN) - height) / 3);
+}
+
 TEST_F(ClassicFileDialog, RealDialogShowsThePreviewOfTheSelectedPicture)
 {
     ScratchFolder scratch;
     ASSERT_TRUE(WriteWholeFile(scratch / "pic.bmp", SmallBitmap()));
     ImportPatch version(host.Module(), "kernel32.dll", "GetVersionExA", reinterpret_cast<void*>(FakeGetVersionEx));
     std::string before, after;
+    RECT placed = {};
     DialogWatcher watcher("Open", [&](HWND dialog) {
+        GetWindowRect(dialog, &placed);
         before = StaticText(dialog, "(None)");
         HWND list = DialogWatcher::FindChild(dialog, "SysListView32");
         LVITEMA item = {};
@@ -344,6 +375,24 @@ TEST_F(ClassicFileDialog, RealDialogShowsThePreviewOfTheSelectedPicture)
     EXPECT_EQ(host.Var("Result"), scratch / "pic.bmp");
     EXPECT_EQ(before, "(None)");
     EXPECT_EQ(after, " (2x3)");
+    ExpectPlacedOnTheFirstMonitor(placed);
+}
+
+TEST_F(ClassicFileDialog, RealOldStyleDialog)
+{
+    ScratchFolder scratch;
+    ImportPatch version(host.Module(), "kernel32.dll", "GetVersionExA", reinterpret_cast<void*>(FakeGetVersionEx));
+    RECT placed = {};
+    DialogWatcher watcher("Keep", [&](HWND dialog) {
+        GetWindowRect(dialog, &placed);
+        DialogWatcher::SetFileNameBox(dialog, scratch / "old.txt");
+        DialogWatcher::PressOk(dialog);
+    });
+    EXPECT_EQ(host.Run("bvSaveImageDialog", {"", "", "", "1", scratch.Path(), "Keep", "ofOldStyleDialog", "Result"}),
+              1u);
+    ASSERT_TRUE(watcher.Found());
+    EXPECT_EQ(host.Var("Result"), scratch / "old.txt");
+    ExpectPlacedOnTheFirstMonitor(placed);
 }
 
 }  // namespace
