@@ -6,8 +6,8 @@
 
 namespace {
 
-// Publications rely on these flags as they have always been: 0x20 beside
-// the power-off bit, not EWX_RESTARTAPPS (0x40).
+// Publications rely on exactly these flags: 0x20 beside the power-off bit,
+// not EWX_RESTARTAPPS (0x40).
 constexpr UINT RestartFlags = EWX_POWEROFF | 0x20;
 
 }  // namespace

@@ -6,8 +6,6 @@
 
 #include "actions.h"
 #include "failure.h"
-#include "power_utilities.h"
-#include "variables.h"
 
 extern "C" IMAGE_DOS_HEADER __ImageBase;  // this module's own handle
 

@@ -6,7 +6,6 @@
 
 #include "failure.h"
 #include "file_handle.h"
-#include "variables.h"
 
 namespace {
 
@@ -87,5 +86,3 @@ uint8_t SuspendAction(bool hibernate, const char* resultVariable)
                            SetSuspendState(hibernate, FALSE, FALSE);
     return ReportSystemOutcome(succeeded, resultVariable);
 }
-
-

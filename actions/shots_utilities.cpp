@@ -7,9 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "failure.h"
 #include "file_handle.h"
-#include "variables.h"
 
 namespace {
 
@@ -260,5 +258,3 @@ bool CaptureWindowToFile(HWND window, const std::string& path)
 bool CaptureForegroundWindow(const std::string& path) { return CaptureWindowToFile(GetForegroundWindow(), path); }
 
 bool CaptureDesktopWindow(const std::string& path) { return CaptureWindowToFile(GetDesktopWindow(), path); }
-
-
