@@ -38,7 +38,7 @@ bool GetFileTimes(const char* path, FileTimes& times)
 {
     FILETIME created{}, accessed{}, written{};
     bool read;
-    {
+    {  // closed before the conversion, which may end the action
         FileHandle file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file.IsOpen())

@@ -100,9 +100,7 @@ uint8_t FileOperationActionExec(const char* operation, const char* sources, cons
     record.pTo = PathListOrNull(destinations, destinationList);
 
     if (SHFileOperationA(&record) != 0) {
-        DWORD code = GetLastError();  // before anything else can change it
-        // The result variable keeps what it held.
-        SetVariable("LastError", SystemErrorText(code));
+        ReportLastError();  // the result variable keeps what it held
         return 1;
     }
     SetVariable(resultVariable, record.fAnyOperationsAborted ? "Cancel" : TrueText);

@@ -86,8 +86,14 @@ TEST_F(FileQuery, ShortAndLongPathForms)
     EXPECT_FALSE(host.HasVar("LastError"));
 }
 
-// Stand-ins for the path conversion: a failure with a known code, and an
-// answer that only says how large a buffer it would need.
+// Stand-ins for the size lookup and the path conversion: failures with a
+// known code, and an answer that only says how large a buffer it would need.
+HANDLE WINAPI SearchDenied(LPCSTR, LPWIN32_FIND_DATAA)
+{
+    SetLastError(ERROR_ACCESS_DENIED);
+    return INVALID_HANDLE_VALUE;
+}
+
 DWORD WINAPI ConversionDenied(LPCSTR, LPSTR, DWORD)
 {
     SetLastError(ERROR_ACCESS_DENIED);
@@ -101,7 +107,7 @@ DWORD WINAPI ConversionNeedsMore(LPCSTR, LPSTR buffer, DWORD)
     return 300;
 }
 
-TEST_F(FileQuery, FailedPathConversion)
+TEST_F(FileQuery, FailedLookupOrConversion)
 {
     struct Case {
         const char* action;
@@ -112,6 +118,7 @@ TEST_F(FileQuery, FailedPathConversion)
     void* const denied = reinterpret_cast<void*>(ConversionDenied);
     void* const needsMore = reinterpret_cast<void*>(ConversionNeedsMore);
     const Case cases[] = {
+        {"bvFileSize", "FindFirstFileA", reinterpret_cast<void*>(SearchDenied), ERROR_ACCESS_DENIED},
         {"bvFileLongPath", "GetLongPathNameA", denied, ERROR_ACCESS_DENIED},
         {"bvFileShortPath", "GetShortPathNameA", denied, ERROR_ACCESS_DENIED},
         {"bvFileLongPath", "GetLongPathNameA", needsMore, ERROR_FILENAME_EXCED_RANGE},
