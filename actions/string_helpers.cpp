@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-
 std::string FirstBytes(const std::string& text, int64_t count)
 {
     if (count <= 0)

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int OverwritesPerPass = 3;
 
-
 // One overwrite: the whole file from offset 0, the block repeated.  Writes
 // and the flush are not checked: a wipe goes on over a failed write.
 void OverwriteFile(HANDLE file, const WipeBlock& block)

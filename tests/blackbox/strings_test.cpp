@@ -70,6 +70,7 @@ TEST(Strings, StartsStrComparesByLocale)
         {{"abcdef", "abcdefg"}, "False"},  // longer than the text
         {{"", "a"}, "False"},
         {{"abc", "b"}, "False"},
+        {{"\xAD" "abc", "a\xAD"}, "True"},  // bytes differ, yet the locale ignores the soft hyphen
     });
 }
 
@@ -84,6 +85,7 @@ TEST(Strings, EndsStrComparesByLocale)
         {{"", ""}, "False"},
         {{"abcdef", "xabcdef"}, "False"},
         {{"abcdef", "e"}, "False"},
+        {{"xyz\xAD" "a", "a\xAD"}, "True"},  // equal for the locale, not by bytes
     });
 }
 
@@ -255,6 +257,17 @@ TEST(Strings, RandomFromStrFollowsTheSequenceFromLoad)
         EXPECT_EQ(ResultOf(host, "bvRandomFromStr", {"i0|i1|i2|i3|i4|i5|i6|i7|i8|i9"}), item);
 }
 
+TEST(Strings, RandomFromStrDrawsEvenFromASingleItem)
+{
+    TestHost host;
+    EXPECT_EQ(ResultOf(host, "bvRandomFromStr", {"only"}), "only");
+    EXPECT_EQ(ResultOf(host, "bvRandomFromStr", {""}), "");
+    // The two draws above advanced the sequence from load past 0, 0.
+    const std::vector<std::string> expected = {"i8", "i2", "i2", "i6", "i3", "i1"};
+    for (const std::string& item : expected)
+        EXPECT_EQ(ResultOf(host, "bvRandomFromStr", {"i0|i1|i2|i3|i4|i5|i6|i7|i8|i9"}), item);
+}
+
 TEST(Strings, RandomFromStrPicksAnItem)
 {
     TestHost host;
@@ -280,6 +293,7 @@ TEST(Strings, IfThenStrTakesOnlyExactTruth)
         {{"True ", "yes", "no"}, "no"},
         {{"", "yes", "no"}, "no"},
         {{"True", "", "no"}, ""},
+        {{"Tr\xADue", "yes", "no"}, "no"},  // bytes count, not the locale
     });
 }
 
@@ -293,6 +307,7 @@ TEST(Strings, IfAppendStrComparesBytes)
         {{"file", ""}, "file"},
         {{"", "x"}, "x"},
         {{"t", ".txt"}, "t.txt"},  // shorter than the suffix
+        {{"x\xAD" "a", "a\xAD"}, "x\xAD" "aa\xAD"},  // bytes count, not the locale
     });
 }
 
@@ -306,6 +321,7 @@ TEST(Strings, IfPrependStrComparesBytes)
         {{"name", ""}, "name"},
         {{"", "x"}, "x"},
         {{"m", "my_"}, "my_m"},
+        {{"\xAD" "ax", "a\xAD"}, "a\xAD\xAD" "ax"},  // bytes count, not the locale
     });
 }
 
