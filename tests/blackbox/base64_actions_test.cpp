@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "action_outcome.h"
 #include "import_patch.h"
 #include "scratch_folder.h"
 #include "system_message.h"
@@ -64,13 +65,6 @@ protected:
         EXPECT_FALSE(host.HasVar("LastError")) << what;
     }
 
-    void ExpectReported(uint32_t returned, const std::string& message)
-    {
-        EXPECT_EQ(returned, 0u);
-        EXPECT_EQ(host.Var("LastError"), message);
-        EXPECT_EQ(host.Var("Result"), "False");
-    }
-
     TestHost host;
     ScratchFolder scratch;
 };
@@ -112,7 +106,8 @@ TEST_F(Base64Actions, DecodedTextsAsTheDecoderReadsThem)
 
 TEST_F(Base64Actions, EightBitCharacterIsARangeCheckError)
 {
-    ExpectReported(host.Run("bvBase64DecodeStr", {"Zm9v\xE9QQQ", "Result"}), "Range check error");
+    host.ClearRecords();
+    ExpectFailed(host, host.Run("bvBase64DecodeStr", {"Zm9v\xE9QQQ", "Result"}), "Range check error");
 }
 
 TEST_F(Base64Actions, EncodesFilesOfEveryLength)
@@ -156,7 +151,9 @@ TEST_F(Base64Actions, LargeBinaryFileRoundTrips)
 TEST_F(Base64Actions, EncodingAFileThatIsNotThereIsReported)
 {
     for (const std::string& path : {scratch / "missing.bin", scratch.Path()}) {
-        ExpectReported(EncodeFile(path), "The file \"" + path + "\" not exists");
+        host.SetVar("Result", "old");
+        host.ClearRecords();
+        ExpectFailed(host, EncodeFile(path), "The file \"" + path + "\" not exists");
     }
 }
 
@@ -184,7 +181,8 @@ TEST_F(Base64Actions, FailedDecodingLeavesTheFileEmpty)
 {
     const std::string path = scratch / "output.bin";
     ASSERT_TRUE(WriteWholeFile(path, "previous content"));
-    ExpectReported(DecodeFile("Zm9v\xE9QQQ", path), "Range check error");
+    host.ClearRecords();
+    ExpectFailed(host, DecodeFile("Zm9v\xE9QQQ", path), "Range check error");
     EXPECT_TRUE(FileIsThere(path));
     EXPECT_EQ(ReadWholeFile(path), "");
 }
@@ -221,7 +219,8 @@ TEST_F(Base64Actions, FailedWriteOfTheDecodedBytesIsReported)
     for (DWORD shortOf : {0u, 1u}) {
         storedShortOf = shortOf;
         host.SetVar("Result", "old");
-        ExpectReported(DecodeFile("YWJj", scratch / "output.bin"), SystemMessage(ERROR_DISK_FULL));
+        host.ClearRecords();
+        ExpectFailed(host, DecodeFile("YWJj", scratch / "output.bin"), SystemMessage(ERROR_DISK_FULL));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "action_outcome.h"
 #include "test_host.h"
 
 namespace {
@@ -36,10 +37,11 @@ void ExpectInvalid(const std::string& action, const std::vector<PartsCase>& case
 {
     TestHost host;
     for (const PartsCase& c : cases) {
+        SCOPED_TRACE(action + Shown(c));
         host.ClearAllVariables();
-        EXPECT_EQ(host.Run(action, {c.first, c.second, c.third, "Result"}), 0u) << action << Shown(c);
-        EXPECT_EQ(host.Var("LastError"), "Invalid \"" + action + "\" action arguments") << action << Shown(c);
-        EXPECT_EQ(host.Var("Result"), "False") << action << Shown(c);
+        host.ClearRecords();
+        ExpectFailed(host, host.Run(action, {c.first, c.second, c.third, "Result"}),
+                     "Invalid \"" + action + "\" action arguments");
     }
 }
 

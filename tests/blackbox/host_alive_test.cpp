@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "import_patch.h"
@@ -126,13 +127,15 @@ protected:
 
     uint32_t Ping(const std::string& hostText, const std::string& timeout = "1000")
     {
+        host.ClearRecords();
         return host.Run("bvIsHostAlive", {hostText, timeout, "Result"});
     }
 
+    // The message, then "False": the only two writes of a caught error.
     void ExpectCaught(const std::string& message)
     {
-        EXPECT_EQ(host.Var("LastError"), message);
-        EXPECT_EQ(host.Var("Result"), "False");
+        using Write = std::pair<std::string, std::string>;
+        EXPECT_EQ(host.SetCalls(), (std::vector<Write>{{"LastError", message}, {"Result", "False"}}));
     }
 
     TestHost host;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "action_outcome.h"
 #include "import_patch.h"
 #include "system_message.h"
 #include "test_host.h"
@@ -57,10 +58,10 @@ protected:
 
     void ExpectFailure(const std::string& action, const std::string& handle, const std::string& message)
     {
+        SCOPED_TRACE(action + "(\"" + handle + "\")");
         host.ClearAllVariables();
-        EXPECT_EQ(host.Run(action, {handle, "Result"}), 0u) << action << "(\"" << handle << "\")";
-        EXPECT_EQ(host.Var("LastError"), message) << action << "(\"" << handle << "\")";
-        EXPECT_EQ(host.Var("Result"), "False") << action << "(\"" << handle << "\")";
+        host.ClearRecords();
+        ExpectFailed(host, host.Run(action, {handle, "Result"}), message);
     }
 
     TestHost host;
