@@ -75,5 +75,7 @@ TArrayStrings FetchHostVariables()
     TemporaryFile saved;
     if (!SaveVariablesThroughHost(saved.Path()) || !FileExists(saved.Path()))
         return {};
-    return ReadTextLines(saved.Path());
+    TArrayStrings lines = ReadTextLines(saved.Path());
+    DeleteFileA(saved.Path().c_str());  // as soon as it is read; the holder tries again
+    return lines;
 }
