@@ -1,4 +1,4 @@
-// The action routines, one per action row of host/action_list.h.  Each takes
+// The action routines, one per action row of host/boundary/action_list.h.  Each takes
 // its parameter texts in registration order and returns 1, or 0 after a
 // failure it reports.
 #ifndef BV_ACTIONS_H

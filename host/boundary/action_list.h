@@ -3,7 +3,7 @@
  * every category header and action (id, name, parameter kinds, hint, routine).
  *
  * Included by the string table (resources/bvSundryR.rc), the registration run
- * and the dispatch (host/action_table.cpp) and the routine declarations
+ * and the dispatch (host/boundary/action_table.cpp) and the routine declarations
  * (actions/actions.h), each defining the row macros its own way:
  *
  *   CATEGORY(number, name)
