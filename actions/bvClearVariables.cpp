@@ -5,12 +5,12 @@
 
 namespace {
 
-void ClearMatchingVariables(const TArrayStrings& hostVariables, const std::string& pattern)
+void ClearMatchingVariables(const HostVariables& hostVariables, const std::string& pattern)
 {
-    for (const std::string& line : hostVariables) {
-        std::string name = LineName(line);
+    for (std::string_view line : hostVariables.Lines()) {
+        const std::string_view name = LineName(line);
         if (MatchesPrefixPattern(name, pattern))
-            DefineVariable(name);
+            DefineVariable(std::string(name));
     }
 }
 
@@ -19,14 +19,14 @@ void ClearMatchingVariables(const TArrayStrings& hostVariables, const std::strin
 uint8_t ClearVariablesActionExec(const char* nameList)
 {
     // Fetched at the first pattern, and again only while the host gave nothing.
-    TArrayStrings hostVariables;
+    HostVariables hostVariables;
     for (const std::string& item : NameListItems(nameList)) {
         if (!IsPrefixPattern(item)) {
             DefineVariable(item);
             continue;
         }
-        if (hostVariables.empty())
-            hostVariables = FetchHostVariables();
+        if (hostVariables.Lines().empty())
+            hostVariables.Fetch();
         ClearMatchingVariables(hostVariables, item);
     }
     return 1;

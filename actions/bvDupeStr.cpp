@@ -1,5 +1,7 @@
 // bvDupeStr: a text repeated a number of times.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -9,7 +11,7 @@
 
 namespace {
 
-std::string Repeated(const std::string& text, int32_t count)
+std::string Repeated(std::string_view text, int32_t count)
 {
     if (count <= 0 || text.empty())
         return {};
@@ -17,10 +19,14 @@ std::string Repeated(const std::string& text, int32_t count)
     // Checked before allocating: the guard ends the action, nothing is written.
     if (length > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
         throw std::runtime_error("bvDupeStr: the result would exceed 2147483647 bytes");
-    std::string result;
-    result.reserve(static_cast<std::size_t>(length));
-    for (int32_t i = 0; i < count; ++i)
-        result += text;
+    std::string result(static_cast<std::size_t>(length), '\0');
+    // Each copy takes all that is written so far: few calls, however short the text.
+    std::size_t written = text.copy(result.data(), text.size());
+    while (written < result.size()) {
+        const std::size_t piece = std::min(written, result.size() - written);
+        std::memcpy(result.data() + written, result.data(), piece);
+        written += piece;
+    }
     return result;
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-bool EndsWith(const std::string& text, const std::string& end)
+bool EndsWith(std::string_view text, std::string_view end)
 {
     if (end.empty() || end.size() > text.size())
         return false;

@@ -8,7 +8,8 @@
 
 uint8_t LeftStrActionExec(const char* text, const char* count, const char* resultVariable)
 {
-    const std::string source = text;
-    SetVariable(resultVariable, FirstBytes(source, WholeNumberOr(count, static_cast<int32_t>(source.size()))));
+    const std::string_view source = text;
+    SetVariable(resultVariable,
+                std::string(FirstBytes(source, WholeNumberOr(count, static_cast<int32_t>(source.size())))));
     return 1;
 }

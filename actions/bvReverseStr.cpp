@@ -1,4 +1,6 @@
 // bvReverseStr: the characters of a text in reverse order.
+#include <string_view>
+
 #include "actions.h"
 #include "double_byte.h"
 #include "variables.h"
@@ -6,16 +8,19 @@
 namespace {
 
 // A double-byte character keeps its two bytes in their order.
-std::string Reversed(const std::string& text)
+std::string Reversed(std::string_view text)
 {
     const AnsiCharacters characters;
     std::string result(text.size(), '\0');
-    std::size_t end = text.size();
+    char* end = result.data() + result.size();
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = characters.LengthAt(text, i);
-        end -= length;
-        result.replace(end, length, text, i, length);
-        i += length;
+        if (characters.LengthAt(text, i) == 2) {
+            end -= 2;
+            end[0] = text[i++];
+            end[1] = text[i++];
+        } else {
+            *--end = text[i++];
+        }
     }
     return result;
 }

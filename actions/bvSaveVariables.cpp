@@ -1,6 +1,8 @@
 // bvSaveVariables: writes chosen publication variables, or all of them, to a file.
 #include <windows.h>
 
+#include <unordered_set>
+
 #include "actions.h"
 #include "failure.h"
 #include "text_lines.h"
@@ -10,30 +12,61 @@
 
 namespace {
 
-bool SameNameInUserLocale(const std::string& a, const std::string& b)
+// The sort key of a name in the user's locale without regard to case: two
+// names have the same key exactly when CompareStringA with NORM_IGNORECASE
+// finds them equal, so one look-up stands for a comparison with every line.
+std::string CaseBlindKey(std::string_view name)
 {
-    return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.data(), static_cast<int>(a.size()),
-                          b.data(), static_cast<int>(b.size())) == CSTR_EQUAL;
+    // Counted to its NUL, so that the empty name has a key too.
+    const std::string terminated(name);
+    const DWORD flags = LCMAP_SORTKEY | NORM_IGNORECASE;
+    char key[256];
+    int length = LCMapStringA(LOCALE_USER_DEFAULT, flags, terminated.c_str(), -1, key, sizeof key);
+    if (length > 0)
+        return std::string(key, length);
+    length = LCMapStringA(LOCALE_USER_DEFAULT, flags, terminated.c_str(), -1, nullptr, 0);
+    std::string longKey(length > 0 ? length : 0, '\0');
+    if (length <= 0 ||
+        !LCMapStringA(LOCALE_USER_DEFAULT, flags, terminated.c_str(), -1, longKey.data(), length))
+        ThrowLastError();
+    return longKey;
 }
 
-bool HostKnowsName(const TArrayStrings& hostVariables, const std::string& name)
-{
-    for (const std::string& line : hostVariables)
-        if (HasNameAndValue(line) && SameNameInUserLocale(LineName(line), name))
-            return true;
-    return false;
-}
+// The names of the host's lines with "=", keyed once, when first asked.
+class HostNames {
+public:
+    explicit HostNames(const HostVariables& hostVariables) : hostVariables_(hostVariables) {}
+
+    bool Knows(const std::string& name)
+    {
+        if (!keyed_) {
+            for (std::string_view line : hostVariables_.Lines())
+                if (HasNameAndValue(line))
+                    keys_.insert(CaseBlindKey(LineName(line)));
+            keyed_ = true;
+        }
+        return keys_.count(CaseBlindKey(name)) != 0;
+    }
+
+private:
+    const HostVariables& hostVariables_;
+    std::unordered_set<std::string> keys_;
+    bool keyed_ = false;
+};
 
 // A pattern copies the host's own lines; a name is written as the list has
 // it, with the variable's current value.
-void AddItemLines(const TArrayStrings& hostVariables, const std::string& item, TArrayStrings& output)
+void AddItemLines(const HostVariables& hostVariables, HostNames& hostNames, const std::string& item,
+                  std::string& output)
 {
     if (IsPrefixPattern(item)) {
-        for (const std::string& line : hostVariables)
-            if (MatchesPrefixPattern(LineName(line), item))
-                output.push_back(LineName(line) + "=" + LineValue(line));
-    } else if (HostKnowsName(hostVariables, item)) {
-        output.push_back(item + "=" + GetVariable(item));
+        for (std::string_view line : hostVariables.Lines()) {
+            const std::string_view name = LineName(line);
+            if (MatchesPrefixPattern(name, item))
+                AppendLine(output, {name, "=", LineValue(line)});
+        }
+    } else if (hostNames.Knows(item)) {
+        AppendLine(output, {item, "=", GetVariable(item)});
     }
 }
 
@@ -48,11 +81,14 @@ uint8_t SaveVariablesActionExec(const char* nameList, const char* fileName)
         return 1;
     }
     const TArrayStrings items = NameListItems(nameList);
-    const TArrayStrings hostVariables = FetchHostVariables();
-    TArrayStrings output;
+    HostVariables hostVariables;
+    hostVariables.Fetch();
+    HostNames hostNames(hostVariables);
+    std::string output;
+    output.reserve(hostVariables.TextSize());  // what "*" copies, in one allocation
     for (const std::string& item : items)
-        AddItemLines(hostVariables, item, output);
+        AddItemLines(hostVariables, hostNames, item, output);
     if (!output.empty())
-        WriteTextLines(fileName, output);
+        WriteTextFile(fileName, output);
     return 1;
 }

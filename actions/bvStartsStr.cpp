@@ -6,7 +6,7 @@
 
 namespace {
 
-bool StartsWith(const std::string& text, const std::string& start)
+bool StartsWith(std::string_view text, std::string_view start)
 {
     return LocaleEqual(FirstBytes(text, start.size()), start);
 }

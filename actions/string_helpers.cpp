@@ -4,22 +4,32 @@
 
 #include <algorithm>
 
-std::string FirstBytes(const std::string& text, int64_t count)
+std::string_view FirstBytes(std::string_view text, int64_t count)
 {
     if (count <= 0)
         return {};
     return text.substr(0, static_cast<std::size_t>(std::min<int64_t>(count, text.size())));
 }
 
-std::string LastBytes(const std::string& text, int64_t count)
+std::string_view LastBytes(std::string_view text, int64_t count)
 {
     if (count <= 0)
         return {};
     return text.substr(text.size() - static_cast<std::size_t>(std::min<int64_t>(count, text.size())));
 }
 
-bool LocaleEqual(const std::string& a, const std::string& b)
+namespace {
+
+// CompareStringA refuses a null pointer even with a length of 0.
+const char* Characters(std::string_view text)
 {
-    return CompareStringA(LOCALE_USER_DEFAULT, 0, a.data(), static_cast<int>(a.size()), b.data(),
+    return text.empty() ? "" : text.data();
+}
+
+}  // namespace
+
+bool LocaleEqual(std::string_view a, std::string_view b)
+{
+    return CompareStringA(LOCALE_USER_DEFAULT, 0, Characters(a), static_cast<int>(a.size()), Characters(b),
                           static_cast<int>(b.size())) == CSTR_EQUAL;
 }

@@ -3,14 +3,14 @@
 #define BV_STRING_HELPERS_H
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 // The first or last count bytes; the whole text when it is shorter, the empty
 // text when count is 0 or negative.
-std::string FirstBytes(const std::string& text, int64_t count);
-std::string LastBytes(const std::string& text, int64_t count);
+std::string_view FirstBytes(std::string_view text, int64_t count);
+std::string_view LastBytes(std::string_view text, int64_t count);
 
 // Equal for the user's default locale (flags 0): case and accents count.
-bool LocaleEqual(const std::string& a, const std::string& b);
+bool LocaleEqual(std::string_view a, std::string_view b);
 
 #endif

@@ -49,33 +49,37 @@ bool IsPrefixPattern(const std::string& item)
     return item.find('*') != std::string::npos;
 }
 
-bool MatchesPrefixPattern(const std::string& name, const std::string& pattern)
+bool MatchesPrefixPattern(std::string_view name, std::string_view pattern)
 {
-    const std::string prefix = pattern.substr(0, pattern.size() - 1);
+    const std::string_view prefix = pattern.substr(0, pattern.size() - 1);
     return name.compare(0, prefix.size(), prefix) == 0;
 }
 
-bool HasNameAndValue(const std::string& line)
+bool HasNameAndValue(std::string_view line)
 {
-    return line.find('=') != std::string::npos;
+    return line.find('=') != std::string_view::npos;
 }
 
-std::string LineName(const std::string& line)
+std::string_view LineName(std::string_view line)
 {
-    return HasNameAndValue(line) ? line.substr(0, line.find('=')) : std::string();
+    const size_t sign = line.find('=');
+    return sign == std::string_view::npos ? std::string_view() : line.substr(0, sign);
 }
 
-std::string LineValue(const std::string& line)
+std::string_view LineValue(std::string_view line)
 {
-    return HasNameAndValue(line) ? line.substr(line.find('=') + 1) : line;
+    const size_t sign = line.find('=');
+    return sign == std::string_view::npos ? line : line.substr(sign + 1);
 }
 
-TArrayStrings FetchHostVariables()
+void HostVariables::Fetch()
 {
+    lines_.clear();
+    text_.clear();
     TemporaryFile saved;
     if (!SaveVariablesThroughHost(saved.Path()) || !FileExists(saved.Path()))
-        return {};
-    TArrayStrings lines = ReadTextLines(saved.Path());
+        return;
+    text_ = ReadTextFile(saved.Path());
     DeleteFileA(saved.Path().c_str());  // as soon as it is read; the holder tries again
-    return lines;
+    lines_ = LineViews(text_);
 }

@@ -42,11 +42,15 @@ void PlayScriptLine(const std::string& line)
         HostPlayAction(line.c_str());
 }
 
-std::string ScriptLine(const char* command, std::initializer_list<std::string> fields)
+std::string ScriptLine(const char* command, std::initializer_list<std::string_view> fields)
 {
     std::string line = command;
-    for (const std::string& field : fields)
-        line += " \"" + field + "\"";
+    std::size_t length = line.size();
+    for (std::string_view field : fields)
+        length += field.size() + 3;
+    line.reserve(length);  // one allocation for a line per variable cleared
+    for (std::string_view field : fields)
+        line.append(" \"").append(field).append("\"");
     return line;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 // Nothing is written when the name (or base name) is blank.
 void SetVariable(const std::string& name, const std::string& value);
@@ -17,7 +18,7 @@ std::string GetPublicationTitle();                 // the variable "PubTitle"
 void PlayScriptLine(const std::string& line);
 
 // A script line of a command word followed by each field in double quotes.
-std::string ScriptLine(const char* command, std::initializer_list<std::string> fields);
+std::string ScriptLine(const char* command, std::initializer_list<std::string_view> fields);
 
 // Whether a text can stand inside a quoted field of a script line: one that
 // holds a double quote, CR or LF could end the field and add fields or lines

@@ -13,7 +13,7 @@ AnsiCharacters::AnsiCharacters()
             leadBytes_.set(byte);
 }
 
-bool AnsiCharacters::IsSecondByte(const std::string& text, std::size_t index) const
+bool AnsiCharacters::IsSecondByte(std::string_view text, std::size_t index) const
 {
     std::size_t leadRun = 0;
     while (leadRun < index && IsLeadByte(static_cast<unsigned char>(text[index - leadRun - 1])))
@@ -21,12 +21,7 @@ bool AnsiCharacters::IsSecondByte(const std::string& text, std::size_t index) co
     return leadRun % 2 == 1;
 }
 
-std::size_t AnsiCharacters::LengthAt(const std::string& text, std::size_t index) const
-{
-    return IsLeadByte(static_cast<unsigned char>(text[index])) && index + 1 < text.size() ? 2 : 1;
-}
-
-bool AnsiCharacters::EndsWithSingle(const std::string& text, char c) const
+bool AnsiCharacters::EndsWithSingle(std::string_view text, char c) const
 {
     return !text.empty() && text.back() == c && !IsSecondByte(text, text.size() - 1);
 }

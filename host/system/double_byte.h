@@ -5,7 +5,7 @@
 
 #include <bitset>
 #include <cstddef>
-#include <string>
+#include <string_view>
 
 class AnsiCharacters {
 public:
@@ -17,14 +17,17 @@ public:
 
     // True when the byte at index is the second byte of a double-byte
     // character: the run of lead bytes directly before it has an odd length.
-    bool IsSecondByte(const std::string& text, std::size_t index) const;
+    bool IsSecondByte(std::string_view text, std::size_t index) const;
 
     // The length (1 or 2) of the character that starts at index.  A lead byte
     // at the very end, with nothing after it, is a character by itself.
-    std::size_t LengthAt(const std::string& text, std::size_t index) const;
+    std::size_t LengthAt(std::string_view text, std::size_t index) const
+    {
+        return IsLeadByte(static_cast<unsigned char>(text[index])) && index + 1 < text.size() ? 2 : 1;
+    }
 
     // True when the text's last character is the single byte c by itself.
-    bool EndsWithSingle(const std::string& text, char c) const;
+    bool EndsWithSingle(std::string_view text, char c) const;
 
 private:
     std::bitset<256> leadBytes_;

@@ -7,10 +7,43 @@
 
 namespace {
 
-std::string ReadWholeFile(const std::string& path)
+// CR, LF and NUL: one comparison for every byte above CR.
+bool EndsLine(char c)
+{
+    return static_cast<unsigned char>(c) <= '\r' && (c == '\r' || c == '\n' || c == '\0');
+}
+
+}  // namespace
+
+std::vector<std::string_view> LineViews(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    const char* const end = text.data() + text.size();
+    for (const char* start = text.data(); start < end && *start != '\0';) {
+        const char* stop = start;
+        while (stop < end && !EndsLine(*stop))
+            ++stop;
+        lines.emplace_back(start, static_cast<size_t>(stop - start));
+        if (stop == end || *stop == '\0')
+            break;
+        start = stop + (stop[0] == '\r' && stop + 1 < end && stop[1] == '\n' ? 2 : 1);
+    }
+    return lines;
+}
+
+TArrayStrings SplitLines(const std::string& text)
+{
+    const std::vector<std::string_view> views = LineViews(text);
+    return TArrayStrings(views.begin(), views.end());
+}
+
+std::string ReadTextFile(const std::string& path)
 {
     FileHandle file(CreateFileOrThrow(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING));
     std::string text;
+    LARGE_INTEGER size{};
+    if (GetFileSizeEx(file.Get(), &size) && static_cast<uint64_t>(size.QuadPart) < text.max_size())
+        text.reserve(static_cast<size_t>(size.QuadPart));  // one allocation, unless the file grows
     char buffer[65536];
     DWORD got = 0;
     do {
@@ -21,33 +54,20 @@ std::string ReadWholeFile(const std::string& path)
     return text;
 }
 
-}  // namespace
-
-TArrayStrings SplitLines(const std::string& text)
-{
-    const std::string whole = text.substr(0, text.find('\0'));
-    TArrayStrings lines;
-    size_t start = 0;
-    while (start < whole.size()) {
-        size_t end = whole.find_first_of("\r\n", start);
-        if (end == std::string::npos)
-            end = whole.size();
-        lines.push_back(whole.substr(start, end - start));
-        start = end + (whole.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-    }
-    return lines;
-}
-
 TArrayStrings ReadTextLines(const std::string& path)
 {
-    return SplitLines(ReadWholeFile(path));
+    return SplitLines(ReadTextFile(path));
 }
 
-void WriteTextLines(const std::string& path, const TArrayStrings& lines)
+void AppendLine(std::string& text, std::initializer_list<std::string_view> pieces)
 {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
+    for (std::string_view piece : pieces)
+        text.append(piece);
+    text.append("\r\n");
+}
+
+void WriteTextFile(const std::string& path, std::string_view text)
+{
     FileHandle file(CreateFileOrThrow(path, GENERIC_WRITE, 0, CREATE_ALWAYS));
     DWORD written = 0;
     if (!WriteFile(file.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr) ||

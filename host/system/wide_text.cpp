@@ -3,8 +3,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
 
-std::wstring WideText(const std::string& text)
+std::wstring WideText(std::string_view text)
 {
     int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     std::wstring wide(length > 0 ? length : 0, L'\0');
@@ -24,24 +25,71 @@ std::string AnsiText(const std::wstring& text)
     return ansi;
 }
 
-bool IsBlankAsWideText(const std::string& text)
+namespace {
+
+bool IsBlankWide(wchar_t c)
 {
-    for (wchar_t c : WideText(text))
-        if (c > L' ')
-            return false;
-    return true;
+    return c <= L' ';
 }
 
-std::string TrimAsWideText(const std::string& text, TrimEnds ends)
+// In a code page of one byte per character where every byte comes back
+// from its 16-bit character unchanged, the conversion there and back changes
+// no text, so the 8-bit text can be trimmed as it is.
+class SingleByteRoundTrip {
+public:
+    SingleByteRoundTrip()
+    {
+        CPINFO info{};
+        if (!GetCPInfo(CP_ACP, &info) || info.MaxCharSize != 1)
+            return;
+        std::string bytes(256, '\0');
+        for (unsigned byte = 0; byte < 256; ++byte)
+            bytes[byte] = static_cast<char>(byte);
+        const std::wstring wide = WideText(bytes);
+        if (wide.size() != bytes.size() || AnsiText(wide) != bytes)
+            return;
+        for (unsigned byte = 0; byte < 256; ++byte)
+            blank_[byte] = IsBlankWide(wide[byte]);
+        holds_ = true;
+    }
+
+    bool Holds() const { return holds_; }
+    bool IsBlank(char c) const { return blank_[static_cast<unsigned char>(c)]; }
+
+private:
+    bool holds_ = false;
+    std::array<bool, 256> blank_{};
+};
+
+template <typename Char, typename IsBlank>
+std::basic_string_view<Char> Trimmed(std::basic_string_view<Char> text, TrimEnds ends, IsBlank isBlank)
 {
-    const std::wstring wide = WideText(text);
-    auto isBlank = [](wchar_t c) { return c <= L' '; };
-    auto first = wide.begin();
-    auto last = wide.end();
+    auto first = text.begin();
+    auto last = text.end();
     if (ends != TrimEnds::End)
         first = std::find_if_not(first, last, isBlank);
     if (ends != TrimEnds::Start)
         while (last != first && isBlank(*(last - 1)))
             --last;
-    return AnsiText(std::wstring(first, last));
+    return text.substr(static_cast<std::size_t>(first - text.begin()), static_cast<std::size_t>(last - first));
+}
+
+}  // namespace
+
+bool IsBlankAsWideText(const std::string& text)
+{
+    for (wchar_t c : WideText(text))
+        if (!IsBlankWide(c))
+            return false;
+    return true;
+}
+
+std::string TrimAsWideText(std::string_view text, TrimEnds ends)
+{
+    // The code page stays what it was when the process started.
+    static const SingleByteRoundTrip roundTrip;
+    if (roundTrip.Holds())
+        return std::string(Trimmed(text, ends, [](char c) { return roundTrip.IsBlank(c); }));
+    const std::wstring wide = WideText(text);
+    return AnsiText(std::wstring(Trimmed(std::wstring_view(wide), ends, IsBlankWide)));
 }

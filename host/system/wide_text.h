@@ -6,15 +6,16 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
-std::wstring WideText(const std::string& text);  // MultiByteToWideChar, CP_ACP, flags 0
+std::wstring WideText(std::string_view text);  // MultiByteToWideChar, CP_ACP, flags 0
 std::string AnsiText(const std::wstring& text);  // WideCharToMultiByte, CP_ACP, flags 0
 
 // Removes the characters 0 to 32 at the chosen ends of the 16-bit copy and
 // converts the rest back, so that no byte of a double-byte character is taken
 // for a blank.
 enum class TrimEnds { Both, Start, End };
-std::string TrimAsWideText(const std::string& text, TrimEnds ends = TrimEnds::Both);
+std::string TrimAsWideText(std::string_view text, TrimEnds ends = TrimEnds::Both);
 
 // True when the 16-bit copy holds no character above the space: the empty
 // text included.

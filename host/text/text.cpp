@@ -2,14 +2,6 @@
 
 #include <algorithm>
 
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 bool IsBlank(const std::string& text)
 {
     return std::all_of(text.begin(), text.end(),

@@ -6,7 +6,14 @@
 
 inline bool IsBlankChar(unsigned char c) { return c <= 32; }
 
-int HexDigitValue(char c);  // 0 to 15, or -1 for any other character
+// 0 to 15, or -1 for any other character.
+inline int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
 
 bool IsBlank(const std::string& text);
 std::string TrimText(const std::string& text);

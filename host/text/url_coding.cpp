@@ -1,63 +1,84 @@
 #include "url_coding.h"
 
+#include <array>
+#include <cstring>
+
 #include "text.h"
 
 namespace {
 
-bool IsUnreserved(unsigned char c)
+constexpr bool IsUnreserved(unsigned char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
            c == '.' || c == '_';
 }
 
-// The value of one or two hexadecimal digits, or -1 for anything else.
-int HexByteValue(const std::string& digits)
-{
-    if (digits.empty())
-        return -1;
-    int value = 0;
-    for (char c : digits) {
-        int digit = HexDigitValue(c);
-        if (digit < 0)
-            return -1;
-        value = value * 16 + digit;
+// What each byte becomes: itself, or "%" and two hexadecimal digits.
+struct Encoding {
+    char bytes[4];  // a whole word, so that every byte is stored in one move
+    unsigned char length;
+};
+
+constexpr std::array<Encoding, 256> Encodings = [] {
+    constexpr char HexDigits[] = "0123456789ABCDEF";
+    std::array<Encoding, 256> encodings{};
+    for (unsigned c = 0; c < 256; ++c) {
+        Encoding& e = encodings[c];
+        if (IsUnreserved(static_cast<unsigned char>(c)))
+            e = {{static_cast<char>(c)}, 1};
+        else
+            e = {{'%', HexDigits[c >> 4], HexDigits[c & 0x0F]}, 3};
     }
-    return value;
+    return encodings;
+}();
+
+const Encoding& EncodingOf(char c)
+{
+    return Encodings[static_cast<unsigned char>(c)];
 }
 
 }  // namespace
 
-std::string UrlEncodeText(const std::string& text)
+std::string UrlEncodeText(std::string_view text)
 {
-    static const char HexDigits[] = "0123456789ABCDEF";
-    std::string encoded;
+    size_t length = 0;
+    for (char c : text)
+        length += EncodingOf(c).length;
+    // Room for the whole word stored after the last byte, cut off again.
+    std::string encoded(length + sizeof Encoding::bytes, '\0');
+    char* out = encoded.data();
     for (char c : text) {
-        unsigned char byte = static_cast<unsigned char>(c);
-        if (IsUnreserved(byte)) {
-            encoded += c;
-        } else {
-            encoded += '%';
-            encoded += HexDigits[byte >> 4];
-            encoded += HexDigits[byte & 0x0F];
-        }
+        const Encoding& e = EncodingOf(c);
+        std::memcpy(out, e.bytes, sizeof e.bytes);
+        out += e.length;
     }
+    encoded.resize(length);
     return encoded;
 }
 
-std::string UrlDecodeText(const std::string& text)
+std::string UrlDecodeText(std::string_view text)
 {
-    std::string decoded;
+    // Never longer than the text; cut to what was written.
+    std::string decoded(text.size(), '\0');
+    char* out = decoded.data();
     for (size_t at = 0; at < text.size();) {
         if (text[at] != '%') {
-            decoded += text[at++];
+            *out++ = text[at++];
             continue;
         }
-        std::string digits = text.substr(at + 1, 2);
-        int value = HexByteValue(digits);
-        if (value < 0)
+        const std::string_view digits = text.substr(at + 1, 2);
+        if (digits.empty())
             return "";
-        decoded += static_cast<char>(value);
+        int value = 0;
+        for (char c : digits) {
+            const int digit = HexDigitValue(c);
+            if (digit < 0)
+                return "";
+            value = value * 16 + digit;
+        }
+        *out++ = static_cast<char>(value);
         at += 1 + digits.size();
     }
+    decoded.resize(static_cast<size_t>(out - decoded.data()));
     return decoded;
 }

@@ -237,6 +237,31 @@ TEST_F(SaveVariables, NamedItemTakesTheListsSpellingAndTheCurrentValue)
     ExpectTemporaryFilesGone(host);
 }
 
+// More than case: in the user's locale a soft hyphen is ignored and "ß"
+// equals "ss"; accents still count.  CompareStringA is the judge.
+TEST_F(SaveVariables, NamesMatchExactlyAsTheUsersLocaleComparesThemWithoutCase)
+{
+    const std::vector<std::string> hostNames = {"STRASSE", "SON", "OEUVRE", "CAF\xC9", "Name1", ""};
+    std::string hostLines;
+    for (const std::string& name : hostNames)
+        hostLines += name + "=1\r\n";
+    host.SaveVariablesAs(hostLines + "NoSign\r\n");
+    const std::vector<std::string> names = {"Stra\xDF" "e", "S\xADon", "\x9C" "uvre", "cafe", "caf\xE9",
+                                            "name",         "\xAD",    "",           "nosign"};
+    std::string list, expected;
+    for (const std::string& name : names) {
+        list += (&name == &names.front() ? "" : ",") + name;
+        for (const std::string& hostName : hostNames)
+            if (CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, name.data(), static_cast<int>(name.size()),
+                               hostName.data(), static_cast<int>(hostName.size())) == CSTR_EQUAL) {
+                expected += name + "=\r\n";
+                break;
+            }
+    }
+    EXPECT_EQ(host.Run("bvSaveVariables", {list, file}), 1u);
+    EXPECT_EQ(ReadWholeFile(file), expected);
+}
+
 TEST_F(SaveVariables, PatternCopiesTheHostsLinesInItsOrder)
 {
     host.SaveVariablesAs("A1=1\r\nB=2\rAb=x=y\nab=3\r\n");

@@ -268,6 +268,23 @@ TEST(Strings, RandomFromStrDrawsEvenFromASingleItem)
         EXPECT_EQ(ResultOf(host, "bvRandomFromStr", {"i0|i1|i2|i3|i4|i5|i6|i7|i8|i9"}), item);
 }
 
+// Far into a long list, each draw still takes the item that the generator
+// names: state * 134775813 + 1, then the high half of state * count.
+TEST(Strings, RandomFromStrFindsTheDrawnItemOfALongList)
+{
+    TestHost host;
+    constexpr uint32_t Count = 5000;
+    std::string list = "i0";
+    for (uint32_t i = 1; i < Count; ++i)
+        list += "|i" + std::to_string(i);
+    uint32_t state = 0;
+    for (int draw = 0; draw < 200; ++draw) {
+        state = state * 134775813u + 1u;
+        const uint32_t pick = static_cast<uint32_t>((static_cast<uint64_t>(state) * Count) >> 32);
+        ASSERT_EQ(ResultOf(host, "bvRandomFromStr", {list}), "i" + std::to_string(pick)) << "draw " << draw;
+    }
+}
+
 TEST(Strings, RandomFromStrPicksAnItem)
 {
     TestHost host;
@@ -393,6 +410,36 @@ TEST(StringsDoubleByte, CharactersStayWhole)
         const std::string& expected = doubleByte ? c.doubleByte : c.singleByte;
         EXPECT_EQ(Shown(ResultOf(host, c.action, c.params)), Shown(expected))
             << c.action << "(" << Shown(c.params) << ") in code page " << GetACP();
+    }
+}
+
+// The trims work on the 16-bit copy of the text: whatever the code page
+// makes of a byte, there and back, is what comes out.
+TEST(StringsDoubleByte, TrimsGiveWhatTheSixteenBitCopyKeeps)
+{
+    auto converted = [](const std::string& text, bool trimStart, bool trimEnd) {
+        std::wstring wide(text.size(), L'\0');
+        wide.resize(MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                                        static_cast<int>(wide.size())));
+        while (trimStart && !wide.empty() && wide.front() <= L' ')
+            wide.erase(0, 1);
+        while (trimEnd && !wide.empty() && wide.back() <= L' ')
+            wide.pop_back();
+        std::string back(wide.size() * 2, '\0');
+        back.resize(WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), back.data(),
+                                        static_cast<int>(back.size()), nullptr, nullptr));
+        return back;
+    };
+    TestHost host;
+    for (int byte = 1; byte < 256; ++byte) {
+        const std::string b(1, static_cast<char>(byte));
+        for (const std::string& text : {b, " " + b + "x" + b + "\t", b + b + " " + b}) {
+            EXPECT_EQ(Shown(ResultOf(host, "bvTrimStr", {text})), Shown(converted(text, true, true))) << Shown(text);
+            EXPECT_EQ(Shown(ResultOf(host, "bvTrimLeftStr", {text})), Shown(converted(text, true, false)))
+                << Shown(text);
+            EXPECT_EQ(Shown(ResultOf(host, "bvTrimRightStr", {text})), Shown(converted(text, false, true)))
+                << Shown(text);
+        }
     }
 }
 
