@@ -10,14 +10,6 @@
 
 namespace {
 
-constexpr KindBytes Kinds(const char* letters)
-{
-    KindBytes kinds{};
-    for (std::size_t i = 0; letters[i]; ++i)
-        kinds[i] = letters[i] == 'T' ? ParamKindText : letters[i] == 'N' ? ParamKindNumber : ParamKindVariable;
-    return kinds;
-}
-
 template <auto Routine, std::size_t... Slot>
 uint8_t CallWithSlots(const char* const* slots, std::index_sequence<Slot...>)
 {

@@ -223,12 +223,7 @@ protected:
         return host.Run("bvFileOperation", {operation, sources, destinations, title, flags, "Result"});
     }
 
-    void ExpectDone(uint32_t result)
-    {
-        EXPECT_EQ(result, 1u);
-        EXPECT_EQ(host.Var("Result"), "True");
-        EXPECT_FALSE(host.HasVar("LastError")) << host.Var("LastError");
-    }
+    void ExpectDone(uint32_t result) { ExpectSucceeded(host, result); }
 
     void SetUp() override
     {
