@@ -19,14 +19,14 @@
 
 namespace {
 
-DWORD reportedMajor = 5, reportedMinor = 1;
+DWORD reportedPlatform = VER_PLATFORM_WIN32_NT, reportedMajor = 5, reportedMinor = 1;
 
 BOOL WINAPI FakeGetVersionEx(OSVERSIONINFOA* version)
 {
     version->dwMajorVersion = reportedMajor;
     version->dwMinorVersion = reportedMinor;
     version->dwBuildNumber = 2600;
-    version->dwPlatformId = VER_PLATFORM_WIN32_NT;
+    version->dwPlatformId = reportedPlatform;
     return TRUE;
 }
 
@@ -84,6 +84,7 @@ protected:
     void SetUp() override
     {
         fake = FakeClassicDialog();
+        reportedPlatform = VER_PLATFORM_WIN32_NT;
         reportedMajor = 5;
         reportedMinor = 1;
     }
@@ -194,16 +195,29 @@ TEST_F(ClassicFileDialog, WordsOfSomeMembersOnly)
     }
 }
 
+// The record with FlagsEx from 5.0 on NT and from 4.90 on the older
+// platform; the short record without it before.
 TEST_F(ClassicFileDialog, ExtendedRecordOnlyWhereTheSystemKnowsIt)
 {
-    RunFaked("bvSaveFileDialog", {"", "", "", "1", "", "", "ofExNoPlacesBar"});
-    EXPECT_EQ(fake.record.lStructSize, 88u);
-    EXPECT_EQ(fake.record.FlagsEx, static_cast<DWORD>(OFN_EX_NOPLACESBAR));
-    reportedMajor = 4;
-    reportedMinor = 0;
-    RunFaked("bvSaveFileDialog", {"", "", "", "1", "", "", "ofExNoPlacesBar"});
-    EXPECT_EQ(fake.record.lStructSize, 76u);
-    EXPECT_EQ(fake.record.FlagsEx, 0u);
+    const DWORD nt = VER_PLATFORM_WIN32_NT, older = VER_PLATFORM_WIN32_WINDOWS;
+    const struct {
+        DWORD platform, major, minor;
+        bool extended;
+    } cases[] = {
+        {nt, 5, 1, true}, {nt, 5, 0, true}, {nt, 4, 90, false}, {nt, 4, 0, false},
+        {older, 4, 90, true}, {older, 4, 91, true}, {older, 5, 0, true},
+        {older, 4, 89, false}, {older, 4, 10, false}, {older, 3, 95, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.platform == nt ? "NT " : "older ") + std::to_string(c.major) + "." +
+                     std::to_string(c.minor));
+        reportedPlatform = c.platform;
+        reportedMajor = c.major;
+        reportedMinor = c.minor;
+        RunFaked("bvSaveFileDialog", {"", "", "", "1", "", "", "ofExNoPlacesBar"});
+        EXPECT_EQ(fake.record.lStructSize, c.extended ? 88u : 76u);
+        EXPECT_EQ(fake.record.FlagsEx, c.extended ? static_cast<DWORD>(OFN_EX_NOPLACESBAR) : 0u);
+    }
 }
 
 TEST_F(ClassicFileDialog, FilterIndexFolderAndNameSettings)

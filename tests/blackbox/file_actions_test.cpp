@@ -35,11 +35,13 @@ protected:
 
 // ---- bvWipeFile ------------------------------------------------------------
 
-// What the wipe asks of the file system: writes pass through, flushes are
-// only counted (hundreds of real flushes would slow the test for nothing).
+// What the wipe asks of the file system: writes pass through, their sizes
+// noted; flushes are only counted (hundreds of real flushes would slow the
+// test for nothing).
 struct WipeCalls {
     int writes = 0;
     int flushes = 0;
+    std::vector<DWORD> pieces;
     decltype(&WriteFile) write = nullptr;
 };
 WipeCalls wipeCalls;
@@ -47,6 +49,7 @@ WipeCalls wipeCalls;
 BOOL WINAPI CountedWrite(HANDLE file, LPCVOID data, DWORD size, LPDWORD written, LPOVERLAPPED overlapped)
 {
     ++wipeCalls.writes;
+    wipeCalls.pieces.push_back(size);
     return wipeCalls.write(file, data, size, written, overlapped);
 }
 
@@ -114,6 +117,16 @@ TEST_F(WipeFile, PassesText)
         EXPECT_EQ(wipeCalls.writes, c.overwrites) << "passes \"" << c.passes << "\"";
         EXPECT_FALSE(FileIsThere(file)) << "passes \"" << c.passes << "\"";
     }
+}
+
+// Each of the three overwrites writes the whole file in pieces of 1025
+// bytes, the last one what remains.
+TEST_F(WipeFile, OverwritesInPiecesOf1025Bytes)
+{
+    ASSERT_TRUE(WriteWholeFile(file, std::string(2 * 1025 + 1, 'S')));
+    WatchWrites();
+    EXPECT_EQ(Wipe(file, "0"), 1u);
+    EXPECT_EQ(wipeCalls.pieces, (std::vector<DWORD>{1025, 1025, 1, 1025, 1025, 1, 1025, 1025, 1}));
 }
 
 TEST_F(WipeFile, EmptyFileIsFlushedButNeverWritten)

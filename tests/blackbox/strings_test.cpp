@@ -358,6 +358,8 @@ TEST(StringsDoubleByte, CharactersStayWhole)
         // A quote byte inside a character is not doubled.
         {"bvQuotedStr", {"\x83\x5C", "\\"}, "\\\x83\x5C\\", "\\\x83\\\\\\"},
         {"bvQuotedStr", {"\\\x83\x5C", "\\"}, "\\\\\\\x83\x5C\\", "\\\\\\\x83\\\\\\"},
+        // Nor a quote that is the character's lead byte.
+        {"bvQuotedStr", {"\x83\x5C", "\x83"}, "\x83\x83\x5C\x83", "\x83\x83\x83\x5C\x83"},
         // Nor does it open, close or pair.
         {"bvDequotedStr", {"\\\x83\x5C\\", "\\"}, "\x83\x5C", "\x83"},
         {"bvDequotedStr", {"\\\x83\x5C", "\\"}, "\\\x83\x5C", "\x83"},
