@@ -1,10 +1,11 @@
 #include "test_host.h"
 
-#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
 #include "script_line.h"
+#include "system_message.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -55,8 +56,10 @@ TestHost::TestHost(const std::string& modulePath)
     current_ = this;
     try {
         module_ = LoadLibraryA(modulePath.c_str());
-        if (!module_)
-            throw std::runtime_error("cannot load " + modulePath);
+        if (!module_) {
+            const std::string reason = SystemMessage(GetLastError());
+            throw std::runtime_error("cannot load " + modulePath + ": " + reason);
+        }
         InitPlugIn();
         RegisterPlugIn();
         Export<RegisterScriptProcessorFn>(module_, "vyRegisterScriptProcessor")(&OnPlayAction);
@@ -133,7 +136,8 @@ uint32_t TestHost::Run(const std::string& actionName, const std::vector<std::str
 
 void TestHost::Fail(const std::string& message)
 {
-    errors_.push_back(message);
+    const std::string where = scriptLine_ ? script_ + ":" + std::to_string(scriptLine_) + ": " : "";
+    errors_.push_back(where + message + (playing_ ? " (a line the module played)" : ""));
 }
 
 bool TestHost::RunLine(const std::string& line)
@@ -148,18 +152,20 @@ bool TestHost::RunLine(const std::string& line)
     return RunCommand(parsed->command, parsed->fields);
 }
 
-bool TestHost::RunScript(const std::string& text)
+bool TestHost::RunScript(const std::string& name, const std::string& text)
 {
+    script_ = name;
+    bool ran = true;
     size_t start = 0;
-    while (start <= text.size()) {
+    for (scriptLine_ = 1; ran && start <= text.size(); ++scriptLine_) {
         size_t end = text.find_first_of("\r\n", start);
         if (end == std::string::npos)
             end = text.size();
-        if (!RunLine(text.substr(start, end - start)))
-            return false;
+        ran = RunLine(text.substr(start, end - start));
         start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
-    return true;
+    scriptLine_ = 0;
+    return ran;
 }
 
 bool TestHost::RunCommand(const std::string& command, const std::vector<std::string>& fields)
@@ -167,7 +173,8 @@ bool TestHost::RunCommand(const std::string& command, const std::vector<std::str
     auto expect = [&](size_t count) {
         if (fields.size() == count)
             return true;
-        Fail(command + " takes " + std::to_string(count) + " fields");
+        Fail(command + " takes " + std::to_string(count) + " fields, the line has " +
+             std::to_string(fields.size()));
         return false;
     };
     if (command == "SetVar") {
@@ -197,14 +204,11 @@ bool TestHost::SaveVariablesTo(const std::string& path)
 {
     if (!writesSavedFile_)
         return true;
-    const std::string text = savedBytes_ ? *savedBytes_ : VariablesText();
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        Fail("cannot write " + path);
+    if (!WriteFileBytes(path, savedBytes_ ? *savedBytes_ : VariablesText())) {
+        const std::string reason = SystemMessage(GetLastError());
+        Fail("cannot write " + path + ": " + reason);
         return false;
     }
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
     if (holdsSavedFiles_)
         heldFiles_.push_back(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_DELETE, nullptr,
                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -298,5 +302,8 @@ void VY_REGISTER TestHost::OnSetVariable(const char* name, const char* value)
 void VY_REGISTER TestHost::OnPlayAction(const char* line)
 {
     current_->playedLines_.push_back(line);
+    const bool outer = current_->playing_;
+    current_->playing_ = true;
     current_->RunLine(line);
+    current_->playing_ = outer;
 }

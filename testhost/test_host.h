@@ -52,7 +52,9 @@ public:
     // Runs one script line as the host would (host commands or an action);
     // false, with a message in Errors(), when the line cannot be run.
     bool RunLine(const std::string& line);
-    bool RunScript(const std::string& text);  // every line; false after the first error
+    // Every line of the script until one cannot be run; the messages of its
+    // errors begin with "NAME:LINE: ".
+    bool RunScript(const std::string& name, const std::string& text);
 
     // Variables.
     void SetVar(const std::string& name, const std::string& value);
@@ -104,6 +106,9 @@ private:
     std::vector<std::pair<std::string, std::string>> setCalls_;
     std::vector<std::string> getCalls_;
     std::vector<std::string> errors_;
+    std::string script_;         // the script being run
+    size_t scriptLine_ = 0;      // its line being run, from 1; 0 outside a script
+    bool playing_ = false;       // running a line that the module played
     std::optional<std::string> savedBytes_;
     bool writesSavedFile_ = true;
     bool holdsSavedFiles_ = false;
