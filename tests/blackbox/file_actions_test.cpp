@@ -165,7 +165,7 @@ struct ShellCall {
     LPVOID nameMappings = nullptr;
     // The answer: the real shell's, or a made-up one.
     decltype(&SHFileOperationA) real = nullptr;
-    int result = 0;
+    int result = 0;  // made up, or what the real shell answered
     BOOL aborted = FALSE;
     DWORD lastError = 0;  // set before a made-up answer; read after a real one
 };
@@ -196,7 +196,7 @@ int WINAPI RecordedShellOperation(LPSHFILEOPSTRUCTA record)
     call.abortedOnEntry = record->fAnyOperationsAborted;
     call.nameMappings = record->hNameMappings;
     if (call.real) {
-        int result = call.real(record);
+        int result = call.result = call.real(record);
         call.lastError = GetLastError();
         SetLastError(call.lastError);
         return result;
@@ -356,17 +356,63 @@ TEST_F(FileOperation, AbortedPartGivesCancel)
     EXPECT_FALSE(host.HasVar("LastError"));
 }
 
-TEST_F(FileOperation, ShellFailureLeavesOnlyTheSystemMessage)
+// A failure is told from the value the shell returns; the thread's last
+// error (0 under Wine) says nothing.
+TEST_F(FileOperation, ShellFailureIsDescribedByTheValueReturned)
 {
+    const struct {
+        int returned;
+        std::string message;
+    } cases[] = {
+        // the shell's own values, before the ordinary codes they coincide with
+        {0x71, "The source and destination are the same file"},
+        {0x7C, "A source or destination path is invalid"},
+        {0x7E, "The destination is an existing file where a folder was expected"},  // also 126
+        {0xB7, "A path became longer than 260 characters during the operation"},    // also 183
+        {0x10000, "An unspecified error occurred on the destination"},
+        // ordinary codes
+        {ERROR_ACCESS_DENIED, SystemMessage(ERROR_ACCESS_DENIED)},
+        {ERROR_FILE_NOT_FOUND, SystemMessage(ERROR_FILE_NOT_FOUND)},
+    };
     WatchShell();
-    shellCall.result = 0x7C;
-    shellCall.lastError = ERROR_ACCESS_DENIED;
-    host.SetVar("Result", "before");
-    host.ClearRecords();
-    EXPECT_EQ(Operate("FO_COPY", a, b), 1u);
-    EXPECT_EQ(host.Var("LastError"), SystemMessage(ERROR_ACCESS_DENIED));
-    EXPECT_EQ(host.Var("Result"), "before");
-    EXPECT_EQ(host.SetCalls().size(), 1u);
+    for (const auto& c : cases) {
+        shellCall.result = c.returned;
+        host.SetVar("Result", "before");
+        host.ClearRecords();
+        EXPECT_EQ(Operate("FO_COPY", a, b), 1u);
+        EXPECT_EQ(host.Var("LastError"), c.message) << std::hex << c.returned;
+        EXPECT_EQ(host.Var("Result"), "before");
+        EXPECT_EQ(host.SetCalls().size(), 1u);
+    }
+}
+
+TEST_F(FileOperation, ItemTooLongForTheShellIsRefusedBeforeIt)
+{
+    const std::string longest(MAX_PATH - 1, 'a');
+    const std::string tooLong(MAX_PATH, 'a');
+    const struct {
+        std::string sources, destinations;
+    } cases[] = {
+        {tooLong, "y"},
+        {"x", tooLong},
+        {"x|" + std::string(5000, 'a'), "y"},
+        {"x", "y|" + tooLong},
+    };
+    WatchShell();
+    for (const auto& c : cases) {
+        host.SetVar("Result", "before");
+        host.ClearRecords();
+        EXPECT_EQ(Operate("FO_COPY", c.sources, c.destinations), 1u);
+        EXPECT_EQ(host.Var("LastError"), SystemMessage(ERROR_FILENAME_EXCED_RANGE));
+        EXPECT_EQ(host.Var("Result"), "before");
+        EXPECT_EQ(host.SetCalls().size(), 1u);
+    }
+    EXPECT_EQ(shellCall.count, 0);
+    host.ClearAllVariables();
+    ExpectDone(Operate("FO_COPY", longest, longest));
+    // The shell reads no further than the empty item, nor does the length test.
+    ExpectDone(Operate("FO_COPY", "x||" + tooLong, "y"));
+    EXPECT_EQ(shellCall.count, 2);
 }
 
 // ---- bvFileOperation with the real shell -----------------------------------
@@ -411,14 +457,16 @@ TEST_F(FileOperation, EmptyItemEndsTheList)
     EXPECT_EQ(ReadWholeFile(b), "second");
 }
 
-TEST_F(FileOperation, MissingSourceReportsTheSystemMessage)
+TEST_F(FileOperation, MissingSourceIsDescribed)
 {
     WatchShell(true);
     host.SetVar("Result", "before");
     host.ClearRecords();
     EXPECT_EQ(Operate("FO_COPY", scratch / "missing.txt", folder), 1u);
     EXPECT_EQ(shellCall.count, 1);
-    EXPECT_EQ(host.Var("LastError"), SystemMessage(shellCall.lastError));
+    ASSERT_NE(shellCall.result, 0);
+    EXPECT_FALSE(host.Var("LastError").empty()) << "the shell answered " << std::hex << shellCall.result;
+    EXPECT_NE(host.Var("LastError"), SystemMessage(ERROR_SUCCESS));
     EXPECT_EQ(host.Var("Result"), "before");
     EXPECT_EQ(host.SetCalls().size(), 1u);
 }
