@@ -35,25 +35,57 @@ protected:
 
 // ---- bvWipeFile ------------------------------------------------------------
 
-// What the wipe asks of the file system: writes pass through, flushes are
-// only counted (hundreds of real flushes would slow the test for nothing).
+// What the wipe asks of the file system: writes and deletions pass through,
+// flushes are only counted (hundreds of real flushes would slow the test for
+// nothing).  A test may have one of these calls fail.
+// The failure to make: at the write or flush of this number (from 1), or at
+// the deletion; it leaves error.  A short write writes one byte less and
+// reports success.
+struct WipeFailure {
+    int write = 0;
+    bool shortWrite = false;
+    int flush = 0;
+    bool deletion = false;
+    DWORD error = ERROR_SUCCESS;
+};
+
 struct WipeCalls {
     int writes = 0;
     int flushes = 0;
+    int deletions = 0;
+    WipeFailure failure;
     decltype(&WriteFile) write = nullptr;
+    decltype(&DeleteFileA) deleteFile = nullptr;
 };
 WipeCalls wipeCalls;
 
+BOOL Refuse()
+{
+    SetLastError(wipeCalls.failure.error);
+    return FALSE;
+}
+
 BOOL WINAPI CountedWrite(HANDLE file, LPCVOID data, DWORD size, LPDWORD written, LPOVERLAPPED overlapped)
 {
-    ++wipeCalls.writes;
-    return wipeCalls.write(file, data, size, written, overlapped);
+    if (++wipeCalls.writes != wipeCalls.failure.write)
+        return wipeCalls.write(file, data, size, written, overlapped);
+    if (!wipeCalls.failure.shortWrite) {
+        *written = 0;
+        return Refuse();
+    }
+    SetLastError(ERROR_ALREADY_EXISTS);  // a stale code that must not be reported
+    return wipeCalls.write(file, data, size - 1, written, overlapped);
 }
 
 BOOL WINAPI CountedFlush(HANDLE)
 {
-    ++wipeCalls.flushes;
-    return TRUE;
+    return ++wipeCalls.flushes == wipeCalls.failure.flush ? Refuse() : TRUE;
+}
+
+BOOL WINAPI CountedDeletion(LPCSTR path)
+{
+    ++wipeCalls.deletions;
+    return wipeCalls.failure.deletion ? Refuse() : wipeCalls.deleteFile(path);
 }
 
 class WipeFile : public FileActions {
@@ -62,8 +94,10 @@ protected:
     {
         wipeCalls = WipeCalls();
         wipeCalls.write = SystemFunction<decltype(WriteFile)>("kernel32.dll", "WriteFile");
+        wipeCalls.deleteFile = SystemFunction<decltype(DeleteFileA)>("kernel32.dll", "DeleteFileA");
         patches.Add("kernel32.dll", "WriteFile", CountedWrite);
         patches.Add("kernel32.dll", "FlushFileBuffers", CountedFlush);
+        patches.Add("kernel32.dll", "DeleteFileA", CountedDeletion);
     }
 
     uint32_t Wipe(const std::string& path, const std::string& passes = "1")
@@ -136,6 +170,50 @@ TEST_F(WipeFile, MissingFileOrFolderIsReported)
         ExpectFailed(host, Wipe(path), "The file \"" + path + "\" not exists");
     }
     EXPECT_TRUE(FileIsThere(folder));
+}
+
+// The first write or flush that fails ends the overwriting: the file is
+// closed and kept, and the error is reported.  So is a failed deletion after
+// all the overwrites.
+TEST_F(WipeFile, FailedWriteFlushOrDeletionIsReportedAndKeepsTheFile)
+{
+    // 3000 bytes: three writes (1025, 1025 and 950 bytes) and a flush per
+    // overwrite, six overwrites in all.
+    const struct {
+        const char* label;
+        WipeFailure failure;
+        DWORD reported;
+        int writes, flushes, deletions;
+    } cases[] = {
+        // write, short, flush, deletion, error left
+        {"first write refused", {1, false, 0, false, ERROR_LOCK_VIOLATION}, ERROR_LOCK_VIOLATION, 1, 0, 0},
+        {"write of the second overwrite refused", {5, false, 0, false, ERROR_DISK_FULL}, ERROR_DISK_FULL, 5, 1, 0},
+        {"short first write", {1, true, 0, false, ERROR_SUCCESS}, ERROR_WRITE_FAULT, 1, 0, 0},
+        {"short last piece", {3, true, 0, false, ERROR_SUCCESS}, ERROR_WRITE_FAULT, 3, 0, 0},
+        {"first flush refused", {0, false, 1, false, ERROR_IO_DEVICE}, ERROR_IO_DEVICE, 3, 1, 0},
+        {"last flush refused", {0, false, 6, false, ERROR_CRC}, ERROR_CRC, 18, 6, 0},
+        {"deletion refused", {0, false, 0, true, ERROR_ACCESS_DENIED}, ERROR_ACCESS_DENIED, 18, 6, 1},
+    };
+    WatchWrites();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_TRUE(WriteWholeFile(file, std::string(3000, 'S')));
+        wipeCalls.writes = wipeCalls.flushes = wipeCalls.deletions = 0;
+        wipeCalls.failure = c.failure;
+        host.ClearRecords();
+        host.ClearAllVariables();
+
+        ExpectFailed(host, Wipe(file), SystemMessage(c.reported));
+        EXPECT_EQ(wipeCalls.writes, c.writes);
+        EXPECT_EQ(wipeCalls.flushes, c.flushes);
+        EXPECT_EQ(wipeCalls.deletions, c.deletions);
+        EXPECT_EQ(ReadWholeFile(file).size(), 3000u) << "the file is kept whole";
+        // Closed: nothing holds it any more.
+        HANDLE exclusive = CreateFileA(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr);
+        EXPECT_NE(exclusive, INVALID_HANDLE_VALUE) << "the file is still open";
+        CloseHandle(exclusive);
+    }
 }
 
 // A file held open by another program cannot be wiped; the action ends
