@@ -143,6 +143,7 @@ ChosenPaths RunItemFileDialog(const FileDialogSettings& settings)
         return {};
     ApplySettings(dialog.Get(), settings);
 
+    ActiveWindowKept active;  // active again at the end, also when the dialog had no owner
     ChosenPaths paths;
     {
         ThreadWindowsDisabled disabled(settings.owner);
@@ -151,6 +152,5 @@ ChosenPaths RunItemFileDialog(const FileDialogSettings& settings)
                         ? MultipleResults(static_cast<IFileOpenDialog*>(dialog.Get()))
                         : SingleResult(dialog.Get());
     }
-    SetActiveWindow(settings.owner);
     return paths;
 }
