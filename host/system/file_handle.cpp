@@ -69,5 +69,5 @@ void WriteFileBytes(HANDLE file, const void* bytes, std::size_t size)
     if (!WriteFile(file, bytes, static_cast<DWORD>(size), &written, nullptr))
         ThrowLastError();
     if (written != size)
-        throw std::runtime_error(SystemErrorText(ERROR_DISK_FULL));  // the last error tells nothing here
+        throw std::runtime_error(SystemErrorText(ShortWriteError));
 }

@@ -20,9 +20,13 @@ HANDLE CreateFileOrThrow(const std::string& path, DWORD access, DWORD share, DWO
 // throws with the system's message text.
 std::string ReadFileBytes(HANDLE file, std::size_t most = SIZE_MAX);
 
+// The error of a write that stores fewer bytes than asked: the system sets
+// no code of its own for it, and a full disk is what leaves one short.
+constexpr DWORD ShortWriteError = ERROR_DISK_FULL;
+
 // Writes all the bytes at the file's current position.  A failed write
-// throws with the system's message text of its error code, a write that
-// stores fewer bytes than asked with that of a full disk (ERROR_DISK_FULL).
+// throws with the system's message text of its error code, a short one with
+// that of ShortWriteError.
 void WriteFileBytes(HANDLE file, const void* bytes, std::size_t size);
 inline void WriteFileBytes(HANDLE file, const std::string& bytes)
 {
