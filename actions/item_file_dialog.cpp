@@ -127,6 +127,7 @@ ChosenPaths RunItemFileDialog(const FileDialogSettings& settings)
         return {};
     ApplySettings(dialog.Get(), settings);
 
+    ActiveWindowKept active;  // active again at the end, also when the dialog had no owner
     ChosenPaths paths;
     {
         ThreadWindowsDisabled disabled(settings.owner);
@@ -135,6 +136,5 @@ ChosenPaths RunItemFileDialog(const FileDialogSettings& settings)
                         ? MultipleResults(static_cast<IFileOpenDialog*>(dialog.Get()))
                         : SingleResult(dialog.Get());
     }
-    SetActiveWindow(settings.owner);
     return paths;
 }

@@ -61,12 +61,13 @@ void ClearVariable(const std::string& name)
         PlayScriptLine(ScriptLine("ClearVariables", {name}));
 }
 
-void DefineVariable(const std::string& name)
+bool DefineVariable(const std::string& name)
 {
     if (!IsScriptField(name))
-        return;
+        return false;
     PlayScriptLine(ScriptLine("DefineVar", {name, "Undefined", "", "Global", ""}));
     ClearVariable(name);
+    return true;
 }
 
 bool SaveVariablesThroughHost(const std::string& path)

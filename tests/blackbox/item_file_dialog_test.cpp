@@ -317,6 +317,7 @@ TEST_F(ItemFileDialog, EachActionsDialogKindOwnerAndDisabledWindows)
         EXPECT_EQ(dialog.showOwner, c.owned ? window : nullptr) << c.action;
         EXPECT_EQ(dialog.enabledDuringShow, (std::vector<bool>{c.owned, false})) << c.action;
         EXPECT_TRUE(IsWindowEnabled(window) && IsWindowEnabled(other)) << c.action;
+        EXPECT_EQ(GetActiveWindow(), window) << c.action;  // active again, owner or not
     }
     DestroyWindow(other);
     DestroyWindow(window);
