@@ -10,6 +10,5 @@ cd "$(dirname "$0")/.."
 install_packages clang-14 libclang-rt-14-dev llvm-14 cmake googletest
 
 native=${BUILD_DIR:-build}/native
-[ -f "$native/CMakeCache.txt" ] || cmake -S native -B "$native" -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+[ -f "$native/CMakeCache.txt" ] || cmake -S native -B "$native" -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
 cmake --build "$native" -j8
