@@ -9,6 +9,7 @@
 #include "double_byte.h"
 #include "failure.h"
 #include "file_dialog_forms.h"
+#include "system_version.h"
 #include "variables.h"
 #include "whole_number.h"
 #include "wide_text.h"
@@ -109,14 +110,6 @@ FileDialogSettings SettingsFor(FileDialogAction action, const FileDialogParamete
     settings.title = parameters.title;
     AddOptionFlags(parameters.options, ActionBit(action), settings);
     return settings;
-}
-
-OSVERSIONINFOA SystemVersion()
-{
-    OSVERSIONINFOA version = {};
-    version.dwOSVersionInfoSize = sizeof version;
-    GetVersionExA(&version);
-    return version;
 }
 
 void WriteResults(const FileDialogSettings& settings, const ChosenPaths& paths, const std::string& result)

@@ -4,10 +4,17 @@
 #ifndef BV_WIDE_TEXT_H
 #define BV_WIDE_TEXT_H
 
+#include <optional>
 #include <string>
 
 std::wstring WideText(const std::string& text);  // MultiByteToWideChar, CP_ACP, flags 0
 std::string AnsiText(const std::wstring& text);  // WideCharToMultiByte, CP_ACP, flags 0
+
+// The 8-bit form of a path without any character replaced: a look-alike or
+// "?" would name another file or none.  A path that the code page cannot
+// carry gives its short form instead, and nothing when that cannot be had
+// (the file does not exist, the volume keeps no short names) or carried.
+std::optional<std::string> AnsiPath(const std::wstring& path);
 
 // Removes the characters 0 to 32 at the chosen ends of the 16-bit copy and
 // converts the rest back, so that no byte of a double-byte character is taken
