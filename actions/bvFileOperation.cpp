@@ -10,6 +10,7 @@
 #include "failure.h"
 #include "split_text.h"
 #include "variables.h"
+#include "option_flags.h"
 #include "wide_text.h"
 
 namespace {
@@ -31,7 +32,7 @@ const OperationWord OperationWords[] = {
 };
 
 // No word occurs inside another, so each sets its own bits only.
-const OptionWord<FILEOP_FLAGS> FlagWords[] = {
+const FlagWord<FILEOP_FLAGS> FlagWords[] = {
     {L"FOF_ALLOWUNDO", FOF_ALLOWUNDO},
     {L"FOF_FILESONLY", FOF_FILESONLY},
     {L"FOF_MULTIDESTFILES", FOF_MULTIDESTFILES},

@@ -4,7 +4,6 @@
 #ifndef BV_WIDE_TEXT_H
 #define BV_WIDE_TEXT_H
 
-#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -26,25 +25,5 @@ std::string TrimAsWideText(const std::string& text, TrimEnds ends = TrimEnds::Bo
 // True when the 16-bit copy holds no character above the space: the empty
 // text included.
 bool IsBlankAsWideText(const std::string& text);
-
-// An option word of an action and the flags it stands for.
-template <typename Flags>
-struct OptionWord {
-    const wchar_t* word;
-    Flags flags;
-};
-
-// The flags of every option word found anywhere in the 16-bit copy of the
-// text, with case: any separator works and other words are ignored.
-template <typename Flags, std::size_t Count>
-Flags OptionFlagsIn(const std::string& text, const OptionWord<Flags> (&words)[Count])
-{
-    const std::wstring wide = WideText(text);
-    Flags flags = 0;
-    for (const OptionWord<Flags>& option : words)
-        if (wide.find(option.word) != std::wstring::npos)
-            flags |= option.flags;
-    return flags;
-}
 
 #endif

@@ -30,7 +30,7 @@ DWORD OverwriteFile(HANDLE file, const WipeBlock& block)
         if (!WriteFile(file, block.data(), piece, &written, nullptr))
             return GetLastError();
         if (written != piece)
-            return ERROR_WRITE_FAULT;  // a short write that reports success leaves no error of its own
+            return ShortWriteError;
         remaining -= piece;
     }
     return FlushFileBuffers(file) ? ERROR_SUCCESS : GetLastError();

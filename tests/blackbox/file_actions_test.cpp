@@ -201,8 +201,8 @@ TEST_F(WipeFile, FailedWriteFlushOrDeletionIsReportedAndKeepsTheFile)
         // write, short, flush, deletion, error left
         {"first write refused", {1, false, 0, false, ERROR_LOCK_VIOLATION}, ERROR_LOCK_VIOLATION, 1, 0, 0},
         {"write of the second overwrite refused", {5, false, 0, false, ERROR_DISK_FULL}, ERROR_DISK_FULL, 5, 1, 0},
-        {"short first write", {1, true, 0, false, ERROR_SUCCESS}, ERROR_WRITE_FAULT, 1, 0, 0},
-        {"short last piece", {3, true, 0, false, ERROR_SUCCESS}, ERROR_WRITE_FAULT, 3, 0, 0},
+        {"short first write", {1, true, 0, false, ERROR_SUCCESS}, ERROR_DISK_FULL, 1, 0, 0},
+        {"short last piece", {3, true, 0, false, ERROR_SUCCESS}, ERROR_DISK_FULL, 3, 0, 0},
         {"first flush refused", {0, false, 1, false, ERROR_IO_DEVICE}, ERROR_IO_DEVICE, 3, 1, 0},
         {"last flush refused", {0, false, 6, false, ERROR_CRC}, ERROR_CRC, 18, 6, 0},
         {"deletion refused", {0, false, 0, true, ERROR_ACCESS_DENIED}, ERROR_ACCESS_DENIED, 18, 6, 1},
