@@ -7,8 +7,8 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
+#include "find_record.h"
 #include "import_patch.h"
 #include "scratch_folder.h"
 #include "system_message.h"
@@ -60,50 +60,19 @@ TEST_F(FileQuery, FileSizeAboveFourGigabytes)
     EXPECT_EQ(host.Var("Result"), "4294967299");
 }
 
-// The module's directory searches: the handles FindFirstFileA gave (or a
-// refusal, when asked for), and those FindClose got.
-struct FindCalls {
-    bool refuse = false;
-    std::vector<HANDLE> opened, closed;
-    decltype(&FindFirstFileA) first = nullptr;
-    decltype(&FindClose) close = nullptr;
-};
-FindCalls findCalls;
-
-HANDLE WINAPI RecordFindFirstFileA(LPCSTR path, LPWIN32_FIND_DATAA found)
-{
-    HANDLE search = INVALID_HANDLE_VALUE;
-    if (findCalls.refuse)
-        SetLastError(ERROR_ACCESS_DENIED);
-    else
-        search = findCalls.first(path, found);
-    findCalls.opened.push_back(search);
-    return search;
-}
-
-BOOL WINAPI RecordFindClose(HANDLE search)
-{
-    findCalls.closed.push_back(search);
-    return findCalls.close(search);
-}
-
 // The search that gives the size is closed once; a search that never
 // opened is not.
 TEST_F(FileQuery, FileSizeClosesTheSearchItOpened)
 {
-    findCalls = FindCalls();
-    ImportPatch first(host.Module(), "KERNEL32.dll", "FindFirstFileA", reinterpret_cast<void*>(RecordFindFirstFileA));
-    ImportPatch close(host.Module(), "KERNEL32.dll", "FindClose", reinterpret_cast<void*>(RecordFindClose));
-    findCalls.first = reinterpret_cast<decltype(&FindFirstFileA)>(first.Original());
-    findCalls.close = reinterpret_cast<decltype(&FindClose)>(close.Original());
-    for (bool refuse : {false, true}) {
-        SCOPED_TRACE(refuse ? "refused search" : "search");
-        findCalls.refuse = refuse;
-        findCalls.opened.clear();
-        findCalls.closed.clear();
-        EXPECT_EQ(host.Run("bvFileSize", {file, "Result"}), refuse ? 0u : 1u);
-        ASSERT_EQ(findCalls.opened.size(), 1u);
-        EXPECT_EQ(findCalls.closed, refuse ? std::vector<HANDLE>{} : findCalls.opened);
+    FindRecorder searches(host.Module());
+    for (DWORD refusal : {DWORD{ERROR_SUCCESS}, DWORD{ERROR_ACCESS_DENIED}}) {
+        SCOPED_TRACE(refusal ? "refused search" : "search");
+        findRecord.refusal = refusal;
+        findRecord.opened.clear();
+        findRecord.closed.clear();
+        EXPECT_EQ(host.Run("bvFileSize", {file, "Result"}), refusal ? 0u : 1u);
+        ASSERT_EQ(findRecord.opened.size(), 1u);
+        EXPECT_EQ(findRecord.closed, OpenListings());
     }
 }
 
