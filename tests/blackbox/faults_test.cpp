@@ -17,17 +17,16 @@
 namespace {
 
 int* volatile Nowhere = nullptr;
-
-void WriteThroughNull()
-{
-    *Nowhere = 1;
-}
+void WriteNowhere() { *Nowhere = 1; }
+// Called through a pointer the compiler cannot see through, so that all
+// that comes before a fault is done when it happens.
+void (*volatile Fault)() = &WriteNowhere;
 
 // The host's own code faults for a variable name or script line starting "Boom".
 void FaultOnBoom(const std::string& nameOrLine)
 {
     if (nameOrLine.compare(0, 4, "Boom") == 0)
-        WriteThroughNull();
+        Fault();
 }
 
 BOOL WINAPI CancelledDialog(void*) { return FALSE; }
@@ -83,7 +82,7 @@ BOOL WINAPI FaultingDialog(void*)
     enabledAtTheFault = IsWindowEnabled(hostWindow) != FALSE;
     SetActiveWindow(dialogWindow);
     activeAtTheFault = GetActiveWindow();
-    WriteThroughNull();
+    Fault();
     return TRUE;
 }
 
