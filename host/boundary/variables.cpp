@@ -1,8 +1,8 @@
 #include "variables.h"
 
-#include "global_text.h"
 #include "globals.h"
 #include "guard.h"
+#include "holders.h"
 #include "text.h"
 
 // Every callback is tested for null: an action run before the host has
@@ -25,12 +25,10 @@ void SetIndexedVariable(int32_t index, const std::string& baseName, const std::s
 
 std::string GetVariable(const std::string& name)
 {
-    char* answer = nullptr;
+    GlobalMemory<char> answer;  // the host's block, given back however the copy ends
     if (HostGetVariable)
-        CallHost(HostGetVariable, name.c_str(), &answer);
-    std::string value = answer ? answer : "";
-    FreeGlobalText(&answer);
-    return value;
+        CallHost(HostGetVariable, name.c_str(), answer.OutSlot());
+    return answer.IsOpen() ? answer.Get() : "";
 }
 
 std::string GetPublicationTitle()
@@ -63,12 +61,13 @@ void ClearVariable(const std::string& name)
         PlayScriptLine(ScriptLine("ClearVariables", {name}));
 }
 
-void DefineVariable(const std::string& name)
+bool DefineVariable(const std::string& name)
 {
     if (!IsScriptField(name))
-        return;
+        return false;
     PlayScriptLine(ScriptLine("DefineVar", {name, "Undefined", "", "Global", ""}));
     ClearVariable(name);
+    return true;
 }
 
 bool SaveVariablesThroughHost(const std::string& path)
