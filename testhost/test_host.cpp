@@ -26,6 +26,34 @@ Fn Export(HMODULE module, const char* name)
     return address;
 }
 
+// The host's handler around a call of the module: a frame on the x86
+// exception chain that takes a processor fault, unwinds the frames above it
+// and jumps back into the call.
+struct HostHandlerFrame {
+    EXCEPTION_REGISTRATION_RECORD record;  // first: the handler receives its address
+    void* resume[5];                       // __builtin_setjmp buffer
+    DWORD fault;
+};
+
+EXCEPTION_REGISTRATION_RECORD*& ExceptionChain()
+{
+    NT_TIB* tib;
+    asm volatile("movl %%fs:0x18, %0" : "=r"(tib));
+    return tib->ExceptionList;
+}
+
+extern "C" EXCEPTION_DISPOSITION __cdecl HostFaultHandler(EXCEPTION_RECORD* exception, void* frame, CONTEXT*,
+                                                          void*)
+{
+    const bool isFault = (exception->ExceptionCode & 0xC0000000u) == 0xC0000000u;
+    if (exception->ExceptionFlags & (EXCEPTION_UNWINDING | EXCEPTION_EXIT_UNWIND) || !isFault)
+        return ExceptionContinueSearch;
+    auto* handler = static_cast<HostHandlerFrame*>(frame);
+    handler->fault = exception->ExceptionCode;
+    RtlUnwind(frame, nullptr, exception, nullptr);
+    __builtin_longjmp(handler->resume, 1);
+}
+
 std::string TakeGlobalText(char*& slot)
 {
     std::string text = slot ? slot : "";
@@ -103,7 +131,19 @@ void TestHost::RegisterPlugIn(uint32_t value)
 
 uint32_t TestHost::ExecActionRecord(ActionId id, const char* const* record)
 {
-    return Export<ExecActionFn>(module_, "vyExecAction")(id, record);
+    const auto execAction = Export<ExecActionFn>(module_, "vyExecAction");
+    HostHandlerFrame handler;
+    handler.record.Next = ExceptionChain();
+    handler.record.Handler = reinterpret_cast<PEXCEPTION_ROUTINE>(HostFaultHandler);
+    if (__builtin_setjmp(handler.resume) == 0) {
+        ExceptionChain() = &handler.record;
+        const uint32_t result = execAction(id, record);
+        ExceptionChain() = handler.record.Next;
+        return result;
+    }
+    ExceptionChain() = handler.record.Next;  // back from a fault
+    hostFaults_.push_back(handler.fault);
+    return FaultedCall;
 }
 
 uint32_t TestHost::ExecAction(ActionId id, const std::vector<std::string>& params)
@@ -269,6 +309,13 @@ void TestHost::ClearRecords()
     setCalls_.clear();
     getCalls_.clear();
     errors_.clear();
+    hostFaults_.clear();
+}
+
+void TestHost::RunBeforeCallback(const std::string& nameOrLine)
+{
+    if (beforeCallback_)
+        beforeCallback_(nameOrLine);
 }
 
 void VY_REGISTER TestHost::OnAddAction(ActionId id, const char* name, const char* hint,
@@ -281,6 +328,7 @@ void VY_REGISTER TestHost::OnAddAction(ActionId id, const char* name, const char
 
 void VY_REGISTER TestHost::OnGetVariable(const char* name, char** value)
 {
+    current_->RunBeforeCallback(name);
     current_->getCalls_.push_back(name);
     auto* variable = current_->FindVar(name);
     if (!variable)
@@ -295,12 +343,14 @@ void VY_REGISTER TestHost::OnGetVariable(const char* name, char** value)
 
 void VY_REGISTER TestHost::OnSetVariable(const char* name, const char* value)
 {
+    current_->RunBeforeCallback(name);
     current_->setCalls_.emplace_back(name, value);
     current_->SetVar(name, value);
 }
 
 void VY_REGISTER TestHost::OnPlayAction(const char* line)
 {
+    current_->RunBeforeCallback(line);
     current_->playedLines_.push_back(line);
     const bool outer = current_->playing_;
     current_->playing_ = true;

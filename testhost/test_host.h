@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -39,11 +40,15 @@ public:
 
     static std::string DefaultModulePath();  // bvSundryR.vyr beside this program
 
-    // The entry points, in the host's convention.
+    // The entry points, in the host's convention.  As the real host does,
+    // vyExecAction runs inside a handler of the host's own: a processor fault
+    // that reaches it is kept in HostFaults() and the call answers FaultedCall.
     ModuleInfo InitPlugIn(uint32_t value = 0);
     void RegisterPlugIn(uint32_t value = 0);
     uint32_t ExecAction(ActionId id, const std::vector<std::string>& params);
     uint32_t ExecActionRecord(ActionId id, const char* const* record);  // the raw record
+    static constexpr uint32_t FaultedCall = 0xFFFFFFFF;  // never a result: its upper bits are zero
+    const std::vector<DWORD>& HostFaults() const { return hostFaults_; }
     HMODULE Module() const { return module_; }
 
     // Runs an action by its registered name; the parameter count must match.
@@ -72,6 +77,10 @@ public:
     void HoldSavedFiles() { holdsSavedFiles_ = true; }
     void ReleaseSavedFiles();
 
+    // Runs first in every variable and script callback, with the variable's
+    // name or the script line: the host's own code, where a test can fault.
+    void BeforeEachCallback(std::function<void(const std::string&)> hook) { beforeCallback_ = std::move(hook); }
+
     // What the module did.
     const std::vector<Registration>& Registrations() const { return registrations_; }
     const std::vector<std::string>& PlayedLines() const { return playedLines_; }
@@ -89,6 +98,7 @@ private:
     static void VY_REGISTER OnSetVariable(const char* name, const char* value);
     static void VY_REGISTER OnPlayAction(const char* line);
 
+    void RunBeforeCallback(const std::string& nameOrLine);
     void Unload();  // frees the module and ends the host's COM apartment
     bool RunCommand(const std::string& command, const std::vector<std::string>& fields);
     bool SaveVariablesTo(const std::string& path);
@@ -113,6 +123,8 @@ private:
     bool writesSavedFile_ = true;
     bool holdsSavedFiles_ = false;
     std::vector<HANDLE> heldFiles_;
+    std::function<void(const std::string&)> beforeCallback_;
+    std::vector<DWORD> hostFaults_;
 };
 
 #endif

@@ -5,6 +5,7 @@
 
 #include "actions.h"
 #include "globals.h"
+#include "guard.h"
 #include "resource_ids.h"
 #include "string_table.h"
 
@@ -65,7 +66,7 @@ void RegisterActions()
         std::string hint = entry.hintId ? LoadModuleString(entry.hintId) : std::string();
         std::string name = LoadModuleString(entry.nameId);
         int32_t lastKindIndex = entry.count > 0 ? entry.count - 1 : 0;
-        HostAddAction(entry.id, name.c_str(), hint.c_str(), entry.count, lastKindIndex,
-                      entry.kinds.data());
+        CallHost(HostAddAction, entry.id, name.c_str(), hint.c_str(), entry.count, lastKindIndex,
+                 entry.kinds.data());
     }
 }
