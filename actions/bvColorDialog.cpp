@@ -7,11 +7,13 @@
 #include <string>
 
 #include "actions.h"
+#include "callback_edge.h"
 #include "colour_font.h"
 #include "failure.h"
 #include "modal_dialog.h"
 #include "text.h"
 #include "variables.h"
+#include "option_flags.h"
 #include "wide_text.h"
 
 namespace {
@@ -20,7 +22,7 @@ constexpr int CustomColorCount = 16;
 constexpr COLORREF NoCustomColor = 0xFFFFFFFF;
 
 // Searched in this order; "cdPreventFullOpen" does not hold "cdFullOpen".
-const OptionWord<DWORD> OptionWords[] = {
+const FlagWord<DWORD> FlagWords[] = {
     {L"cdFullOpen", CC_FULLOPEN},
     {L"cdAnyColor", CC_ANYCOLOR},
     {L"cdSolidColor", CC_SOLIDCOLOR},
@@ -82,7 +84,7 @@ COLORREF DialogColor(ColorNumber color)
     return color < 0 ? GetSysColor(color & 0xFF) : static_cast<COLORREF>(color);
 }
 
-UINT_PTR CALLBACK ColorDialogHook(HWND dialog, UINT message, WPARAM, LPARAM)
+UINT_PTR ColorDialogHook(HWND dialog, UINT message, WPARAM, LPARAM)
 {
     if (message == WM_INITDIALOG)
         PlaceOnFirstMonitor(dialog);
@@ -105,8 +107,8 @@ uint8_t ColorDialogActionExec(const char* initialColor, const char* options, con
     record.lStructSize = sizeof record;
     record.rgbResult = DialogColor(InitialColor(initialColor));
     record.lpCustColors = customColors;
-    record.Flags = CC_RGBINIT | CC_ENABLEHOOK | OptionFlagsIn(options, OptionWords);
-    record.lpfnHook = ColorDialogHook;
+    record.Flags = CC_RGBINIT | CC_ENABLEHOOK | OptionFlagsIn(options, FlagWords);
+    record.lpfnHook = CallbackEdge<ColorDialogHook>;
 
     BOOL chosen;
     {

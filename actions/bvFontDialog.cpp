@@ -6,9 +6,12 @@
 #include <string>
 
 #include "actions.h"
+#include "callback_edge.h"
 #include "colour_font.h"
 #include "failure.h"
+#include "locale_text.h"
 #include "modal_dialog.h"
+#include "screen_caps.h"
 #include "variables.h"
 
 namespace {
@@ -19,23 +22,10 @@ struct BoxChanges {
     bool charset = false;
 };
 
-int ScreenPixelsPerInch()
-{
-    HDC screen = GetDC(nullptr);
-    const int pixels = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return pixels;
-}
-
-bool SameTextIgnoringCase(const char* a, const char* b)
-{
-    return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a, -1, b, -1) == CSTR_EQUAL;
-}
-
 // "Default", in any case, names the default font's face.
 std::string InitialFaceName(const std::string& name)
 {
-    return SameTextIgnoringCase(name.c_str(), "Default") ? NewFontValue().faceName : name;
+    return LocaleEqual(name, "Default", LetterCase::Ignored) ? NewFontValue().faceName : name;
 }
 
 LOGFONTA InitialLogFont(const FontValue& font, int pixelsPerInch)
@@ -55,7 +45,7 @@ LOGFONTA InitialLogFont(const FontValue& font, int pixelsPerInch)
     return logFont;
 }
 
-UINT_PTR CALLBACK FontDialogHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+UINT_PTR FontDialogHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_INITDIALOG) {
         auto* record = reinterpret_cast<CHOOSEFONTA*>(lParam);
@@ -83,7 +73,7 @@ FontValue ChosenFont(const LOGFONTA& chosen, COLORREF chosenColor, const LOGFONT
                  (chosen.lfItalic ? FontStyleItalic : 0) |
                  (chosen.lfUnderline ? FontStyleUnderline : 0) |
                  (chosen.lfStrikeOut ? FontStyleStrikeout : 0);
-    const bool otherFace = !SameTextIgnoringCase(chosen.lfFaceName, initial.lfFaceName);
+    const bool otherFace = !LocaleEqual(chosen.lfFaceName, initial.lfFaceName, LetterCase::Ignored);
     font.charset = (changes.charset || otherFace) ? chosen.lfCharSet : initialFont.charset;
     font.color = changes.color ? static_cast<ColorNumber>(chosenColor) : initialFont.color;
     font.sizeInPoints = -MulDiv(chosen.lfHeight, 72, pixelsPerInch);
@@ -104,7 +94,7 @@ void WriteFont(const std::string& base, const FontValue& font)
 uint8_t FontDialogActionExec(const char* fontText, const char* resultBase)
 {
     const FontValue initialFont = TextToFont(fontText);
-    const int pixelsPerInch = ScreenPixelsPerInch();
+    const int pixelsPerInch = ScreenDeviceCaps(LOGPIXELSY);
     const LOGFONTA initial = InitialLogFont(initialFont, pixelsPerInch);
     LOGFONTA chosen = initial;
     BoxChanges changes;
@@ -115,7 +105,7 @@ uint8_t FontDialogActionExec(const char* fontText, const char* resultBase)
     record.Flags = CF_SCREENFONTS | CF_ENABLEHOOK | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS;
     record.rgbColors = static_cast<COLORREF>(initialFont.color);
     record.lCustData = reinterpret_cast<LPARAM>(&changes);
-    record.lpfnHook = FontDialogHook;
+    record.lpfnHook = CallbackEdge<FontDialogHook>;
 
     BOOL chosenOk;
     {

@@ -1,10 +1,9 @@
 // bvSaveVariables: writes chosen publication variables, or all of them, to a file.
-#include <windows.h>
-
 #include <unordered_set>
 
 #include "actions.h"
 #include "failure.h"
+#include "locale_text.h"
 #include "text_lines.h"
 #include "variable_list.h"
 #include "variables.h"
@@ -12,27 +11,8 @@
 
 namespace {
 
-// The sort key of a name in the user's locale without regard to case: two
-// names have the same key exactly when CompareStringA with NORM_IGNORECASE
-// finds them equal, so one look-up stands for a comparison with every line.
-std::string CaseBlindKey(std::string_view name)
-{
-    // Counted to its NUL, so that the empty name has a key too.
-    const std::string terminated(name);
-    const DWORD flags = LCMAP_SORTKEY | NORM_IGNORECASE;
-    char key[256];
-    int length = LCMapStringA(LOCALE_USER_DEFAULT, flags, terminated.c_str(), -1, key, sizeof key);
-    if (length > 0)
-        return std::string(key, length);
-    length = LCMapStringA(LOCALE_USER_DEFAULT, flags, terminated.c_str(), -1, nullptr, 0);
-    std::string longKey(length > 0 ? length : 0, '\0');
-    if (length <= 0 ||
-        !LCMapStringA(LOCALE_USER_DEFAULT, flags, terminated.c_str(), -1, longKey.data(), length))
-        ThrowLastError();
-    return longKey;
-}
-
-// The names of the host's lines with "=", keyed once, when first asked.
+// The names of the host's lines with "=", keyed once, when first asked, so
+// that each name is looked up rather than compared with every line.
 class HostNames {
 public:
     explicit HostNames(const HostVariables& hostVariables) : hostVariables_(hostVariables) {}
@@ -42,10 +22,10 @@ public:
         if (!keyed_) {
             for (std::string_view line : hostVariables_.Lines())
                 if (HasNameAndValue(line))
-                    keys_.insert(CaseBlindKey(LineName(line)));
+                    keys_.insert(LocaleSortKey(LineName(line), LetterCase::Ignored));
             keyed_ = true;
         }
-        return keys_.count(CaseBlindKey(name)) != 0;
+        return keys_.count(LocaleSortKey(name, LetterCase::Ignored)) != 0;
     }
 
 private:

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "callback_edge.h"
 #include "file_dialog_forms.h"
 #include "modal_dialog.h"
+#include "module_base.h"
 #include "picture_preview.h"
-
-extern "C" IMAGE_DOS_HEADER __ImageBase;  // this module's own handle
 
 namespace {
 
@@ -43,7 +43,7 @@ std::vector<char> FilterList(const std::string& filter)
 
 const char* TextOrNull(const std::string& text) { return text.empty() ? nullptr : text.c_str(); }
 
-UINT_PTR CALLBACK ClassicDialogHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+UINT_PTR ClassicDialogHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* preview = static_cast<PicturePreview*>(GetPropA(dialog, PreviewProperty));
     switch (message) {
@@ -142,7 +142,7 @@ ChosenPaths RunClassicFileDialog(const FileDialogSettings& settings, const OSVER
 
     OPENFILENAMEA record = {};
     record.lStructSize = KnowsExtendedRecord(version) ? sizeof record : OPENFILENAME_SIZE_VERSION_400A;
-    record.hInstance = reinterpret_cast<HINSTANCE>(&__ImageBase);
+    record.hInstance = ModuleInstance();
     record.lpstrFilter = filter.data();
     record.nFilterIndex = static_cast<DWORD>(settings.filterIndex);
     record.lpstrFile = file.data();
@@ -159,7 +159,7 @@ ChosenPaths RunClassicFileDialog(const FileDialogSettings& settings, const OSVER
     }
     if (record.lStructSize == sizeof record)
         record.FlagsEx = settings.classicFlagsEx;
-    record.lpfnHook = ClassicDialogHook;
+    record.lpfnHook = CallbackEdge<ClassicDialogHook>;
 
     BOOL chosen;
     {

@@ -8,16 +8,18 @@
 #include <cstring>
 #include <vector>
 
+#include "callback_edge.h"
 #include "file_dialog_forms.h"
 #include "file_handle.h"
+#include "holders.h"
 #include "paths.h"
+#include "screen_caps.h"
 
 // A bitmap, icon or metafile loaded from a file, drawn scaled into a box.
 class Picture {
 public:
     // Null when the file does not load as the picture its extension names.
     static std::unique_ptr<Picture> Load(const std::string& path);
-    ~Picture();
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
@@ -29,9 +31,9 @@ public:
 private:
     Picture() = default;
 
-    HBITMAP bitmap_ = nullptr;
-    HICON icon_ = nullptr;
-    HENHMETAFILE metafile_ = nullptr;
+    GdiBitmap bitmap_;
+    IconHandle icon_;
+    EnhancedMetafile metafile_;
     int width_ = 0;
     int height_ = 0;
 };
@@ -51,6 +53,11 @@ std::string LowerExtension(const std::string& path)
     return extension;
 }
 
+// The most of a file that a preview holds in memory; a larger file shows as
+// no picture.
+constexpr std::size_t MaxPreviewFileBytes = 16 * 1024 * 1024;
+
+// Empty when the file cannot be read or is larger than a preview holds.
 std::vector<BYTE> ReadFileBytes(const std::string& path)
 {
     FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
@@ -60,17 +67,12 @@ std::vector<BYTE> ReadFileBytes(const std::string& path)
         return bytes;
     BYTE chunk[4096];
     DWORD got = 0;
-    while (ReadFile(file.Get(), chunk, sizeof chunk, &got, nullptr) && got > 0)
+    while (ReadFile(file.Get(), chunk, sizeof chunk, &got, nullptr) && got > 0) {
+        if (bytes.size() + got > MaxPreviewFileBytes)
+            return {};
         bytes.insert(bytes.end(), chunk, chunk + got);
+    }
     return bytes;
-}
-
-int ScreenPixelsPerInch(int index)
-{
-    HDC screen = GetDC(nullptr);
-    const int pixels = GetDeviceCaps(screen, index);
-    ReleaseDC(nullptr, screen);
-    return pixels;
 }
 
 // A Windows metafile file starts with the placeable header that gives its
@@ -96,8 +98,8 @@ HENHMETAFILE LoadPlaceableMetafile(const std::string& path, int& width, int& hei
     std::memcpy(&header, bytes.data(), sizeof header);
     if (header.key != PlaceableKey || header.unitsPerInch == 0)
         return nullptr;
-    width = MulDiv(header.right - header.left, ScreenPixelsPerInch(LOGPIXELSX), header.unitsPerInch);
-    height = MulDiv(header.bottom - header.top, ScreenPixelsPerInch(LOGPIXELSY), header.unitsPerInch);
+    width = MulDiv(header.right - header.left, ScreenDeviceCaps(LOGPIXELSX), header.unitsPerInch);
+    height = MulDiv(header.bottom - header.top, ScreenDeviceCaps(LOGPIXELSY), header.unitsPerInch);
     METAFILEPICT picture = {MM_ANISOTROPIC, MulDiv(header.right - header.left, 2540, header.unitsPerInch),
                             MulDiv(header.bottom - header.top, 2540, header.unitsPerInch), nullptr};
     return SetWinMetaFileBits(static_cast<UINT>(bytes.size() - sizeof header), bytes.data() + sizeof header,
@@ -110,8 +112,8 @@ HENHMETAFILE LoadEnhancedMetafile(const std::string& path, int& width, int& heig
     ENHMETAHEADER header = {};
     if (metafile && GetEnhMetaFileHeader(metafile, sizeof header, &header)) {
         // The frame is in hundredths of a millimetre.
-        width = MulDiv(header.rclFrame.right - header.rclFrame.left, ScreenPixelsPerInch(LOGPIXELSX), 2540);
-        height = MulDiv(header.rclFrame.bottom - header.rclFrame.top, ScreenPixelsPerInch(LOGPIXELSY), 2540);
+        width = MulDiv(header.rclFrame.right - header.rclFrame.left, ScreenDeviceCaps(LOGPIXELSX), 2540);
+        height = MulDiv(header.rclFrame.bottom - header.rclFrame.top, ScreenDeviceCaps(LOGPIXELSY), 2540);
     }
     return metafile;
 }
@@ -121,13 +123,11 @@ void IconSize(HICON icon, int& width, int& height)
     ICONINFO info = {};
     if (!GetIconInfo(icon, &info))
         return;
+    const GdiBitmap mask(info.hbmMask), colour(info.hbmColor);  // copies that the call hands over
     BITMAP bitmap = {};
     GetObjectA(info.hbmMask, sizeof bitmap, &bitmap);
     width = bitmap.bmWidth;
     height = info.hbmColor ? bitmap.bmHeight : bitmap.bmHeight / 2;  // a mono icon stacks two masks
-    DeleteObject(info.hbmMask);
-    if (info.hbmColor)
-        DeleteObject(info.hbmColor);
 }
 
 // The largest rectangle of the picture's proportions inside the area, centred.
@@ -173,7 +173,7 @@ void SizeAndCentrePreview(HWND window, const Picture& picture)
                  (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, SWP_NOZORDER);
 }
 
-INT_PTR CALLBACK PreviewWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+INT_PTR PreviewWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const auto* picture = reinterpret_cast<const Picture*>(GetWindowLongPtrA(window, DWLP_USER));
     switch (message) {
@@ -225,7 +225,7 @@ void ShowPreviewWindow(HWND owner, const Picture& picture)
 {
     const std::vector<WORD> words = PreviewTemplate();
     DialogBoxIndirectParamA(GetModuleHandleA(nullptr), reinterpret_cast<const DLGTEMPLATE*>(words.data()),
-                            owner, PreviewWindowProc, reinterpret_cast<LPARAM>(&picture));
+                            owner, CallbackEdge<PreviewWindowProc>, reinterpret_cast<LPARAM>(&picture));
 }
 
 }  // namespace
@@ -235,35 +235,26 @@ std::unique_ptr<Picture> Picture::Load(const std::string& path)
     std::unique_ptr<Picture> picture(new Picture);
     const std::string extension = LowerExtension(path);
     if (extension == "bmp") {
-        picture->bitmap_ = static_cast<HBITMAP>(
-            LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+        picture->bitmap_.Reset(static_cast<HBITMAP>(
+            LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
         BITMAP bitmap = {};
-        if (picture->bitmap_ && GetObjectA(picture->bitmap_, sizeof bitmap, &bitmap)) {
+        if (picture->bitmap_.IsOpen() && GetObjectA(picture->bitmap_.Get(), sizeof bitmap, &bitmap)) {
             picture->width_ = bitmap.bmWidth;
             picture->height_ = bitmap.bmHeight;
         }
     } else if (extension == "ico") {
-        picture->icon_ = static_cast<HICON>(LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
-        if (picture->icon_)
-            IconSize(picture->icon_, picture->width_, picture->height_);
+        picture->icon_.Reset(
+            static_cast<HICON>(LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE)));
+        if (picture->icon_.IsOpen())
+            IconSize(picture->icon_.Get(), picture->width_, picture->height_);
     } else if (extension == "emf") {
-        picture->metafile_ = LoadEnhancedMetafile(path, picture->width_, picture->height_);
+        picture->metafile_.Reset(LoadEnhancedMetafile(path, picture->width_, picture->height_));
     } else if (extension == "wmf") {
-        picture->metafile_ = LoadPlaceableMetafile(path, picture->width_, picture->height_);
+        picture->metafile_.Reset(LoadPlaceableMetafile(path, picture->width_, picture->height_));
     }
-    if (!picture->bitmap_ && !picture->icon_ && !picture->metafile_)
+    if (!picture->bitmap_.IsOpen() && !picture->icon_.IsOpen() && !picture->metafile_.IsOpen())
         return nullptr;
     return picture;
-}
-
-Picture::~Picture()
-{
-    if (bitmap_)
-        DeleteObject(bitmap_);
-    if (icon_)
-        DestroyIcon(icon_);
-    if (metafile_)
-        DeleteEnhMetaFile(metafile_);
 }
 
 void Picture::Draw(HDC target, const RECT& area) const
@@ -271,17 +262,15 @@ void Picture::Draw(HDC target, const RECT& area) const
     const RECT fitted = FittedRect(width_, height_, area);
     const int width = fitted.right - fitted.left;
     const int height = fitted.bottom - fitted.top;
-    if (bitmap_) {
-        HDC source = CreateCompatibleDC(target);
-        HGDIOBJ old = SelectObject(source, bitmap_);
+    if (bitmap_.IsOpen()) {
+        const MemoryDeviceContext source(CreateCompatibleDC(target));
+        const ObjectSelection selected(source.Get(), bitmap_.Get());
         SetStretchBltMode(target, HALFTONE);
-        StretchBlt(target, fitted.left, fitted.top, width, height, source, 0, 0, width_, height_, SRCCOPY);
-        SelectObject(source, old);
-        DeleteDC(source);
-    } else if (icon_) {
-        DrawIconEx(target, fitted.left, fitted.top, icon_, width, height, 0, nullptr, DI_NORMAL);
-    } else if (metafile_) {
-        PlayEnhMetaFile(target, metafile_, &fitted);
+        StretchBlt(target, fitted.left, fitted.top, width, height, source.Get(), 0, 0, width_, height_, SRCCOPY);
+    } else if (icon_.IsOpen()) {
+        DrawIconEx(target, fitted.left, fitted.top, icon_.Get(), width, height, 0, nullptr, DI_NORMAL);
+    } else if (metafile_.IsOpen()) {
+        PlayEnhMetaFile(target, metafile_.Get(), &fitted);
     }
 }
 

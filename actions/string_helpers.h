@@ -1,4 +1,4 @@
-// Pieces and comparisons shared by the string actions.
+// Pieces of texts shared by the string actions.
 #ifndef BV_STRING_HELPERS_H
 #define BV_STRING_HELPERS_H
 
@@ -9,8 +9,5 @@
 // text when count is 0 or negative.
 std::string_view FirstBytes(std::string_view text, int64_t count);
 std::string_view LastBytes(std::string_view text, int64_t count);
-
-// Equal for the user's default locale (flags 0): case and accents count.
-bool LocaleEqual(std::string_view a, std::string_view b);
 
 #endif

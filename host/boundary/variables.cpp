@@ -1,17 +1,19 @@
 #include "variables.h"
 
-#include "global_text.h"
 #include "globals.h"
+#include "guard.h"
+#include "holders.h"
 #include "text.h"
 
 // Every callback is tested for null: an action run before the host has
-// registered the callback must not call through a null pointer.
+// registered the callback must not call through a null pointer.  Each goes
+// through CallHost, so a fault in the host's code stays the host's.
 
 void SetVariable(const std::string& name, const std::string& value)
 {
     if (IsBlank(name) || !HostSetVariable)
         return;
-    HostSetVariable(name.c_str(), value.c_str());
+    CallHost(HostSetVariable, name.c_str(), value.c_str());
 }
 
 void SetIndexedVariable(int32_t index, const std::string& baseName, const std::string& value)
@@ -23,12 +25,10 @@ void SetIndexedVariable(int32_t index, const std::string& baseName, const std::s
 
 std::string GetVariable(const std::string& name)
 {
-    char* answer = nullptr;
+    GlobalMemory<char> answer;  // the host's block, given back however the copy ends
     if (HostGetVariable)
-        HostGetVariable(name.c_str(), &answer);
-    std::string value = answer ? answer : "";
-    FreeGlobalText(&answer);
-    return value;
+        CallHost(HostGetVariable, name.c_str(), answer.OutSlot());
+    return answer.IsOpen() ? answer.Get() : "";
 }
 
 std::string GetPublicationTitle()
@@ -39,7 +39,7 @@ std::string GetPublicationTitle()
 void PlayScriptLine(const std::string& line)
 {
     if (HostPlayAction)
-        HostPlayAction(line.c_str());
+        CallHost(HostPlayAction, line.c_str());
 }
 
 std::string ScriptLine(const char* command, std::initializer_list<std::string_view> fields)
@@ -65,12 +65,13 @@ void ClearVariable(const std::string& name)
         PlayScriptLine(ScriptLine("ClearVariables", {name}));
 }
 
-void DefineVariable(const std::string& name)
+bool DefineVariable(const std::string& name)
 {
     if (!IsScriptField(name))
-        return;
+        return false;
     PlayScriptLine(ScriptLine("DefineVar", {name, "Undefined", "", "Global", ""}));
     ClearVariable(name);
+    return true;
 }
 
 bool SaveVariablesThroughHost(const std::string& path)

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include "failure.h"
 #include "file_handle.h"
 
 namespace {
@@ -39,19 +38,8 @@ TArrayStrings SplitLines(const std::string& text)
 
 std::string ReadTextFile(const std::string& path)
 {
-    FileHandle file(CreateFileOrThrow(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING));
-    std::string text;
-    LARGE_INTEGER size{};
-    if (GetFileSizeEx(file.Get(), &size) && static_cast<uint64_t>(size.QuadPart) < text.max_size())
-        text.reserve(static_cast<size_t>(size.QuadPart));  // one allocation, unless the file grows
-    char buffer[65536];
-    DWORD got = 0;
-    do {
-        if (!ReadFile(file.Get(), buffer, sizeof buffer, &got, nullptr))
-            ThrowLastError();
-        text.append(buffer, got);
-    } while (got > 0);
-    return text;
+    const FileHandle file(CreateFileOrThrow(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING));
+    return ReadFileBytes(file.Get());
 }
 
 TArrayStrings ReadTextLines(const std::string& path)
@@ -68,9 +56,6 @@ void AppendLine(std::string& text, std::initializer_list<std::string_view> piece
 
 void WriteTextFile(const std::string& path, std::string_view text)
 {
-    FileHandle file(CreateFileOrThrow(path, GENERIC_WRITE, 0, CREATE_ALWAYS));
-    DWORD written = 0;
-    if (!WriteFile(file.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr) ||
-        written != text.size())
-        ThrowLastError();
+    const FileHandle file(CreateFileOrThrow(path, GENERIC_WRITE, 0, CREATE_ALWAYS));
+    WriteFileBytes(file.Get(), text.data(), text.size());
 }

@@ -123,6 +123,7 @@ TEST(ClearVariables, NamedItemsAreDefinedAndClearedWithoutAskingForTheList)
     EXPECT_EQ(host.Var("a"), "");
     EXPECT_EQ(host.Var("c"), "");
     EXPECT_TRUE(host.Errors().empty());
+    EXPECT_FALSE(host.HasVar("LastError"));
 }
 
 TEST(ClearVariables, EmptyListDefinesTheEmptyName)
@@ -153,6 +154,7 @@ TEST(ClearVariables, StarTakesEveryLineOfTheHostsFile)
     host.SaveVariablesAs("A=1\rB=2\nno sign\r\nq\"uote=3\r\nC=x=y\r\n\0D=4\r\n"s);
     EXPECT_EQ(host.Run("bvClearVariables", {"*"}), 1u);
     EXPECT_EQ(WithoutSaveLines(host.PlayedLines()), DefineLines({"A", "B", "", "C"}));
+    EXPECT_EQ(host.Var("LastError"), "Invalid \"bvClearVariables\" action arguments");  // q"uote
     ExpectTemporaryFilesGone(host);
 }
 
@@ -178,25 +180,15 @@ TEST(ClearVariables, ListIsFetchedAgainWhileTheHostGaveNone)
     EXPECT_TRUE(WithoutSaveLines(host.PlayedLines()).empty());
 }
 
-TEST(ClearVariables, NamesThatCouldBreakTheScriptLineAreSkipped)
+TEST(ClearVariables, NamesThatCouldBreakTheScriptLineAreSkippedAndReported)
 {
     TestHost host;
     host.SetVar("Evil", "kept");
     EXPECT_EQ(host.Run("bvClearVariables", {"a\" \"b,x\rClearVariables \"Evil,c\nd,ok"}), 1u);
     EXPECT_EQ(host.PlayedLines(), DefineLines({"ok"}));
     EXPECT_EQ(host.Var("Evil"), "kept");
-}
-
-TEST(ClearVariables, UnreadableHostFileEndsTheActionAndIsStillDeleted)
-{
-    TestHost host;
-    host.SetVar("T1", "v");
-    host.HoldSavedFiles();
-    EXPECT_EQ(host.Run("bvClearVariables", {"T*,x"}), 0u);
-    EXPECT_TRUE(WithoutSaveLines(host.PlayedLines()).empty());
-    EXPECT_FALSE(host.HasVar("LastError"));
-    host.ReleaseSavedFiles();
-    ExpectTemporaryFilesGone(host);
+    EXPECT_EQ(host.Var("LastError"), "Invalid \"bvClearVariables\" action arguments");
+    EXPECT_EQ(host.SetCalls().size(), 1u);  // once, whatever the number of such names
 }
 
 // bvSaveVariables
@@ -318,15 +310,34 @@ TEST_F(SaveVariables, FileThatCannotBeCreatedEndsTheActionWithoutMessage)
     EXPECT_FALSE(FileIsThere(folder / "missing"));
 }
 
-TEST_F(SaveVariables, UnreadableHostFileEndsTheActionAndIsStillDeleted)
+// bvClearVariables and bvSaveVariables alike
+
+// A variables file that the host keeps open ends the action without a
+// message; the module still deletes it once the host lets go.
+TEST(HostsVariablesFile, UnreadableFileEndsTheActionAndIsStillDeleted)
 {
-    host.SetVar("A", "1");
-    host.HoldSavedFiles();
-    EXPECT_EQ(host.Run("bvSaveVariables", {"A", file}), 0u);
-    EXPECT_FALSE(FileIsThere(file));
-    EXPECT_FALSE(host.HasVar("LastError"));
-    host.ReleaseSavedFiles();
-    ExpectTemporaryFilesGone(host);
+    ScratchFolder folder;
+    const std::string file = folder / "saved.txt";
+    const struct {
+        const char* action;
+        std::vector<std::string> params;
+    } cases[] = {
+        {"bvClearVariables", {"T*,x"}},
+        {"bvSaveVariables", {"T1", file}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        TestHost host;
+        host.SetVar("T1", "v");
+        host.HoldSavedFiles();
+        EXPECT_EQ(host.Run(c.action, c.params), 0u);
+        EXPECT_TRUE(WithoutSaveLines(host.PlayedLines()).empty()) << "nothing defined or cleared";
+        EXPECT_FALSE(FileIsThere(file)) << "nothing saved";
+        EXPECT_EQ(host.Var("T1"), "v");
+        EXPECT_FALSE(host.HasVar("LastError"));
+        host.ReleaseSavedFiles();
+        ExpectTemporaryFilesGone(host);
+    }
 }
 
 }  // namespace

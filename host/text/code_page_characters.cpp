@@ -1,0 +1,14 @@
+#include "code_page_characters.h"
+
+bool CodePageCharacters::IsSecondByte(std::string_view text, std::size_t index) const
+{
+    std::size_t leadRun = 0;
+    while (leadRun < index && IsLeadByte(static_cast<unsigned char>(text[index - leadRun - 1])))
+        ++leadRun;
+    return leadRun % 2 == 1;
+}
+
+bool CodePageCharacters::EndsWithSingle(std::string_view text, char c) const
+{
+    return !text.empty() && text.back() == c && !IsSecondByte(text, text.size() - 1);
+}
