@@ -1,6 +1,8 @@
 // bvRandomFromStr: one item, drawn at random, of a list separated by "|".
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "actions.h"
@@ -9,30 +11,72 @@
 
 namespace {
 
+constexpr char Separator = '|';
 constexpr uint32_t ItemsPerMark = 1024;
 
-// k separators make k + 1 items, empty ones counted.  The one pass that
-// counts them notes where every 1024th begins, so that the drawn item is
-// found from the nearest note rather than by a second pass.
-std::string DrawnItem(const char* list)
+// The lanes of a word that hold the separator, each as its high bit.
+uint32_t SeparatorLanes(uint32_t word)
 {
-    std::vector<const char*> marks{list};
-    uint32_t count = 1;
-    for (const char* at = list; *at != '\0'; ++at)
-        if (*at == '|' && count++ % ItemsPerMark == 0)
-            marks.push_back(at + 1);
-    // Drawn even from a single item, so the sequence advances on every call.
-    const uint32_t pick = RandomBelow(count);
-    const char* item = marks[pick / ItemsPerMark];
-    for (uint32_t skipped = pick % ItemsPerMark; skipped > 0; --skipped)
-        item = std::strchr(item, '|') + 1;
-    return std::string(item, std::strcspn(item, "|"));
+    const uint32_t zeroed = word ^ 0x7C7C7C7Cu;  // the separator's lanes become 0
+    return ~(((zeroed & 0x7F7F7F7Fu) + 0x7F7F7F7Fu) | zeroed) & 0x80808080u;
 }
+
+uint32_t LaneCount(uint32_t lanes)
+{
+    return (lanes >> 7) * 0x01010101u >> 24;
+}
+
+// The items of a list: k separators make k + 1, empty ones counted.  The one
+// pass that counts them notes where every 1024th begins, so that an item is
+// found from the nearest note rather than by a second pass.
+class ListItems {
+public:
+    explicit ListItems(std::string_view list) : list_(list)
+    {
+        static_assert(Separator == 0x7C, "SeparatorLanes seeks this byte");
+        std::size_t at = 0;
+        // A word at a time, byte by byte only where a note falls.
+        for (; at + 4 <= list.size(); at += 4) {
+            uint32_t word;
+            std::memcpy(&word, list.data() + at, 4);
+            const uint32_t found = LaneCount(SeparatorLanes(word));
+            if ((count_ - 1) % ItemsPerMark + found >= ItemsPerMark)
+                CountBytes(at, at + 4);
+            else
+                count_ += found;
+        }
+        CountBytes(at, list.size());
+    }
+
+    uint32_t Count() const { return count_; }
+
+    std::string_view Item(uint32_t index) const
+    {
+        std::size_t start = marks_[index / ItemsPerMark];
+        for (uint32_t skipped = index % ItemsPerMark; skipped > 0; --skipped)
+            start = list_.find(Separator, start) + 1;
+        return list_.substr(start, list_.find(Separator, start) - start);
+    }
+
+private:
+    void CountBytes(std::size_t from, std::size_t to)
+    {
+        for (std::size_t at = from; at < to; ++at)
+            if (list_[at] == Separator && count_++ % ItemsPerMark == 0)
+                marks_.push_back(at + 1);
+    }
+
+    std::string_view list_;
+    uint32_t count_ = 1;
+    std::vector<std::size_t> marks_{0};  // where items 0, 1024, 2048... begin
+};
 
 }  // namespace
 
 uint8_t RandomFromStrActionExec(const char* list, const char* resultVariable)
 {
-    SetVariable(resultVariable, DrawnItem(list));
+    const ListItems items(list);
+    // Drawn even from a single item, so the sequence advances on every call.
+    SetVariable(resultVariable, std::string(items.Item(RandomBelow(items.Count()))));
     return 1;
 }
