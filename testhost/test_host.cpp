@@ -25,6 +25,16 @@ Fn Export(HMODULE module, const char* name)
     return address;
 }
 
+// Names without regard to case, as _stricmp compares them in the C locale.
+std::string FoldedName(const std::string& name)
+{
+    std::string folded = name;
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+}
+
 std::string TakeGlobalText(char*& slot)
 {
     std::string text = slot ? slot : "";
@@ -229,18 +239,18 @@ void TestHost::ReleaseSavedFiles()
 
 std::pair<std::string, std::string>* TestHost::FindVar(const std::string& name)
 {
-    for (auto& variable : variables_)
-        if (_stricmp(variable.first.c_str(), name.c_str()) == 0)
-            return &variable;
-    return nullptr;
+    auto found = variableIndex_.find(FoldedName(name));
+    return found == variableIndex_.end() ? nullptr : &variables_[found->second];
 }
 
-void TestHost::SetVar(const std::string& name, const std::string& value)
+void TestHost::SetVar(const std::string& name, std::string value)
 {
     if (auto* variable = FindVar(name))
-        variable->second = value;
-    else
-        variables_.emplace_back(name, value);
+        variable->second = std::move(value);
+    else {
+        variableIndex_.emplace(FoldedName(name), variables_.size());
+        variables_.emplace_back(name, std::move(value));
+    }
 }
 
 bool TestHost::HasVar(const std::string& name) const
@@ -257,6 +267,7 @@ std::string TestHost::Var(const std::string& name) const
 void TestHost::ClearAllVariables()
 {
     variables_.clear();
+    variableIndex_.clear();
 }
 
 void TestHost::ClearRecords()
@@ -277,7 +288,8 @@ void VY_REGISTER TestHost::OnAddAction(ActionId id, const char* name, const char
 
 void VY_REGISTER TestHost::OnGetVariable(const char* name, char** value)
 {
-    current_->getCalls_.push_back(name);
+    if (current_->keepsRecords_)
+        current_->getCalls_.push_back(name);
     auto* variable = current_->FindVar(name);
     if (!variable)
         return;  // the module reads a null answer as the empty text
@@ -291,12 +303,14 @@ void VY_REGISTER TestHost::OnGetVariable(const char* name, char** value)
 
 void VY_REGISTER TestHost::OnSetVariable(const char* name, const char* value)
 {
-    current_->setCalls_.emplace_back(name, value);
+    if (current_->keepsRecords_)
+        current_->setCalls_.emplace_back(name, value);
     current_->SetVar(name, value);
 }
 
 void VY_REGISTER TestHost::OnPlayAction(const char* line)
 {
-    current_->playedLines_.push_back(line);
+    if (current_->keepsRecords_)
+        current_->playedLines_.push_back(line);
     current_->RunLine(line);
 }

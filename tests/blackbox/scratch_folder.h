@@ -67,6 +67,9 @@ inline std::string ReadWholeFile(const std::string& path)
     if (file == INVALID_HANDLE_VALUE)
         return "(cannot open " + path + ")";
     std::string bytes;
+    LARGE_INTEGER size;
+    if (GetFileSizeEx(file, &size))
+        bytes.reserve(static_cast<size_t>(size.QuadPart));  // sized once: no copies while it grows
     char buffer[4096];
     DWORD got = 0;
     while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0)
