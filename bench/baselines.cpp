@@ -17,16 +17,27 @@ std::size_t Base64Length(std::size_t bytes)
     return (bytes + 2) / 3 * 4;
 }
 
+// Both characters of every 12 bits: three bytes take two look-ups.
+struct PairTable {
+    char pair[4096][2];
+    PairTable()
+    {
+        for (int bits = 0; bits < 4096; ++bits) {
+            pair[bits][0] = Alphabet[bits >> 6];
+            pair[bits][1] = Alphabet[bits & 63];
+        }
+    }
+};
+
 // Whole groups of three; the last piece of a text may end in one or two bytes.
 char* EncodePiece(const unsigned char* bytes, std::size_t count, char* text)
 {
+    static const PairTable pairs;
     std::size_t at = 0;
-    for (; at + 3 <= count; at += 3) {
+    for (; at + 3 <= count; at += 3, text += 4) {
         const uint32_t bits = bytes[at] << 16 | bytes[at + 1] << 8 | bytes[at + 2];
-        *text++ = Alphabet[bits >> 18];
-        *text++ = Alphabet[bits >> 12 & 63];
-        *text++ = Alphabet[bits >> 6 & 63];
-        *text++ = Alphabet[bits & 63];
+        std::memcpy(text, pairs.pair[bits >> 12], 2);
+        std::memcpy(text + 2, pairs.pair[bits & 0xFFF], 2);
     }
     if (at < count) {
         const uint32_t bits = bytes[at] << 16 | (at + 1 < count ? bytes[at + 1] << 8 : 0);

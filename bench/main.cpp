@@ -3,8 +3,8 @@
 // and their ratio; for the cases timed at two sizes, how the time grows.
 // It asserts nothing about the times.  scripts/bench.sh runs it.
 //
-//   bench [--repetitions N] FOLDER
-//       FOLDER holds input.bin (random bytes) and coreutils.b64 (its Base64
+//   bench REPETITIONS FOLDER [WORD]
+//       the cases whose name holds WORD, or all of them.  FOLDER holds input.bin (random bytes) and coreutils.b64 (its Base64
 //       text), and may hold coreutils.txt with the native coreutils times
 //       ("encode MS" and "decode MS" lines); the Base64 actions' outputs are
 //       written there for the script to compare.
@@ -371,7 +371,7 @@ void PrintCase(Bench& bench, std::size_t caseIndex, int repetitions, const std::
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: bench [--repetitions N] FOLDER | bench --memory CASE SIDE FOLDER\n");
+    std::fprintf(stderr, "usage: bench REPETITIONS FOLDER [WORD] | bench --memory CASE SIDE FOLDER\n");
     return 2;
 }
 
@@ -381,19 +381,16 @@ int main(int argc, char** argv)
 {
     if (argc == 5 && std::strcmp(argv[1], "--memory") == 0)
         return MeasureMemoryHere(argv[4], std::strtoul(argv[2], nullptr, 10), std::atoi(argv[3]));
-    int repetitions = 7;
-    int arg = 1;
-    if (argc == 4 && std::strcmp(argv[1], "--repetitions") == 0) {
-        repetitions = std::atoi(argv[2]);
-        arg = 3;
-    }
-    if (arg + 1 != argc || repetitions < 1)
+    const int repetitions = argc > 1 ? std::atoi(argv[1]) : 0;
+    if ((argc != 3 && argc != 4) || repetitions < 1)
         return Usage();
-    Bench bench{TestHost(), argv[arg]};
+    const char* word = argc == 4 ? argv[3] : "";
+    Bench bench{TestHost(), argv[2]};
     bench.host.KeepRecords(false);
     const auto peers = CoreutilsSeconds(bench.folder);
     std::printf("medians of %d interleaved repetitions\n\n", repetitions);
     for (std::size_t i = 0; i < Cases().size(); ++i)
-        PrintCase(bench, i, repetitions, peers);
+        if (std::strstr(Cases()[i].name, word))
+            PrintCase(bench, i, repetitions, peers);
     return 0;
 }

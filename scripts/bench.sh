@@ -4,7 +4,7 @@
 # natively on the same 64 MiB file, checking that its outputs and the
 # module's are byte-identical.  Prints figures; asserts no time.
 #
-#   scripts/bench.sh [REPETITIONS]      (7 by default)
+#   scripts/bench.sh [REPETITIONS [WORD]]   7 by default; only the cases whose name holds WORD
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh >/dev/null
@@ -34,7 +34,7 @@ median_ms() {
 
 start_wineserver
 trap stop_wineserver EXIT
-wine "$build/bin/bench.exe" --repetitions "$repetitions" "$(winepath -w "$work")"
+wine "$build/bin/bench.exe" "$repetitions" "$(winepath -w "$work")" ${2:+"$2"}
 
 status=0
 compare() {

@@ -3,6 +3,11 @@
 #define BV_TEXT_H
 
 #include <string>
+#include <string_view>
+
+// A zero-terminated text as a view.  Its end is sought four bytes at a time,
+// several times faster than byte by byte on the long texts a host may pass.
+std::string_view TextView(const char* text);
 
 inline bool IsBlankChar(unsigned char c) { return c <= 32; }
 
