@@ -71,7 +71,7 @@ std::string PseudoRandomBytes(std::size_t size, unsigned char lowest)
     return bytes;
 }
 
-std::string TextOf(std::size_t size)
+std::string RandomText(std::size_t size)
 {
     return PseudoRandomBytes(size, ' ');
 }
@@ -170,11 +170,8 @@ Contest SavingAll(Bench& bench, std::size_t count)
 
 Contest ClearingAll(Bench& bench, std::size_t count)
 {
-    const Texts names = MakeHostVariables(bench.host, count);
-    auto refill = [&host = bench.host, names] {
-        for (std::size_t i = 0; i < names.size(); ++i)
-            host.SetVar(names[i], "value " + std::to_string(i));
-    };
+    MakeHostVariables(bench.host, count);
+    auto refill = [&host = bench.host, count] { MakeHostVariables(host, count); };
     Side replay = HostRunningTheLinesOf(bench, "bvClearVariables", {"*"});
     replay.prepare = refill;
     return {Calling(bench, "bvClearVariables", {"*"}, refill), replay};
@@ -272,16 +269,16 @@ const std::vector<Case>& Cases()
          {{"64 MiB", 0}}, EncodingFile, "encode", true, KeepEncodedTexts},
         {"bvBase64DecodeFile", "floor: one table-driven pass into a buffer, one write",
          {{"64 MiB", 0}}, DecodingFile, "decode", true},
-        TextCase("bvBase64EncodeStr", [](std::size_t n) { return Texts{TextOf(n)}; }),
+        TextCase("bvBase64EncodeStr", [](std::size_t n) { return Texts{RandomText(n)}; }),
         TextCase("bvBase64DecodeStr", [](std::size_t n) { return Texts{Base64Text(PseudoRandomBytes(n / 4 * 3, 1))}; }),
-        TextCase("bvUrlEncode", [](std::size_t n) { return Texts{TextOf(n)}; }),
+        TextCase("bvUrlEncode", [](std::size_t n) { return Texts{RandomText(n)}; }),
         TextCase("bvUrlDecode", [](std::size_t n) { return Texts{Repeated("caf%C3%A9+au+lait%21%3F&x=1/", n)}; }),
-        TextCase("bvReverseStr", [](std::size_t n) { return Texts{TextOf(n)}; }),
-        TextCase("bvTrimStr", [](std::size_t n) { return Texts{" \t " + TextOf(n - 6) + " \t "}; }),
-        TextCase("bvStartsStr", [](std::size_t n) { return Texts{TextOf(n), "abc"}; }),
-        TextCase("bvEndsStr", [](std::size_t n) { return Texts{TextOf(n), "xyz"}; }),
-        TextCase("bvMidStr", [](std::size_t n) { return Texts{TextOf(n), "2", std::to_string(n - 2)}; }),
-        TextCase("bvDupeStr", [](std::size_t n) { return Texts{TextOf(1000), std::to_string(n / 1000)}; }),
+        TextCase("bvReverseStr", [](std::size_t n) { return Texts{RandomText(n)}; }),
+        TextCase("bvTrimStr", [](std::size_t n) { return Texts{" \t " + RandomText(n - 6) + " \t "}; }),
+        TextCase("bvStartsStr", [](std::size_t n) { return Texts{RandomText(n), "abc"}; }),
+        TextCase("bvEndsStr", [](std::size_t n) { return Texts{RandomText(n), "xyz"}; }),
+        TextCase("bvMidStr", [](std::size_t n) { return Texts{RandomText(n), "2", std::to_string(n - 2)}; }),
+        TextCase("bvDupeStr", [](std::size_t n) { return Texts{RandomText(1000), std::to_string(n / 1000)}; }),
         TextCase("bvRandomFromStr", [](std::size_t n) { return Texts{ItemList(n)}; }),
         {"bvLeftStr \"abcdef\" \"2\" through vyExecAction", "a trivial function, same convention and callback",
          {{"one call", 0}}, Dispatching},
