@@ -33,10 +33,10 @@ std::string LinkPath(std::string folder, const std::string& name)
     return folder + name + ".lnk";
 }
 
-// The setters' and the save's results are not looked at: success is judged
-// by the link file being there afterwards.
-void SaveShellLink(const std::string& target, const char* arguments, const char* description,
-                   const std::string& linkPath)
+// The setters' results are not looked at; the save's is returned, since a
+// save that failed may leave an older link of that name in place.
+HRESULT SaveShellLink(const std::string& target, const char* arguments, const char* description,
+                      const std::string& linkPath)
 {
     ComRef<IUnknown> object;
     ThrowOnComFailure(CoCreateInstance(CLSID_ShellLink, nullptr,
@@ -54,7 +54,7 @@ void SaveShellLink(const std::string& target, const char* arguments, const char*
     link->SetShowCmd(SW_SHOWNORMAL);
     link->SetPath(target.c_str());
     link->SetWorkingDirectory(WorkingFolder(target).c_str());
-    file->Save(WideText(linkPath).c_str(), FALSE);
+    return file->Save(WideText(linkPath).c_str(), FALSE);
 }
 
 }  // namespace
@@ -66,7 +66,9 @@ uint8_t AddShortcutActionExec(const char* target, const char* arguments, const c
     if (!PathExists(target))
         return ReportFailure(PathNotExistsMessage(target), resultVariable);
     const std::string linkPath = LinkPath(linkFolder, linkName);
-    SaveShellLink(target, arguments, description, linkPath);
+    const HRESULT saved = SaveShellLink(target, arguments, description, linkPath);
+    if (FAILED(saved))
+        return ReportFailure(ComErrorText(saved), resultVariable);
     if (!FileExists(linkPath))
         return ReportLastError(resultVariable);  // the code the failed look-up left
     SetVariable(resultVariable, TrueText);

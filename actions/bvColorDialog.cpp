@@ -12,6 +12,7 @@
 #include "modal_dialog.h"
 #include "text.h"
 #include "variables.h"
+#include "option_flags.h"
 #include "wide_text.h"
 
 namespace {
@@ -20,7 +21,7 @@ constexpr int CustomColorCount = 16;
 constexpr COLORREF NoCustomColor = 0xFFFFFFFF;
 
 // Searched in this order; "cdPreventFullOpen" does not hold "cdFullOpen".
-const OptionWord<DWORD> OptionWords[] = {
+const FlagWord<DWORD> FlagWords[] = {
     {L"cdFullOpen", CC_FULLOPEN},
     {L"cdAnyColor", CC_ANYCOLOR},
     {L"cdSolidColor", CC_SOLIDCOLOR},
@@ -105,7 +106,7 @@ uint8_t ColorDialogActionExec(const char* initialColor, const char* options, con
     record.lStructSize = sizeof record;
     record.rgbResult = DialogColor(InitialColor(initialColor));
     record.lpCustColors = customColors;
-    record.Flags = CC_RGBINIT | CC_ENABLEHOOK | OptionFlagsIn(options, OptionWords);
+    record.Flags = CC_RGBINIT | CC_ENABLEHOOK | OptionFlagsIn(options, FlagWords);
     record.lpfnHook = ColorDialogHook;
 
     BOOL chosen;

@@ -1,58 +1,11 @@
 // bvDequotedStr: a quoted text out of its quotes, each doubled quote made one.
 #include "actions.h"
 #include "double_byte.h"
+#include "quoting.h"
 #include "variables.h"
-
-namespace {
-
-std::string Dequoted(const std::string& text, const std::string& quote)
-{
-    if (quote.size() != 1)
-        return text;
-    if (text.empty())
-        return {};
-    const char q = quote[0];
-    const AnsiCharacters characters;
-    auto isQuoteAt = [&](std::size_t i) {
-        return i < text.size() && text[i] == q && characters.LengthAt(text, i) == 1;
-    };
-    if (!isQuoteAt(0))
-        return text;
-
-    std::string inner;  // the characters after the opening quote, pairs made one
-    std::size_t i = 1;
-    while (i < text.size()) {
-        if (isQuoteAt(i)) {
-            if (!isQuoteAt(i + 1))
-                break;  // the closing quote
-            inner += q;
-            i += 2;
-            continue;
-        }
-        const std::size_t length = characters.LengthAt(text, i);
-        inner.append(text, i, length);
-        i += length;
-    }
-
-    const bool endsWithQuote = characters.EndsWithSingle(text, q);
-    if (i < text.size()) {  // closed
-        if (i > 1)
-            return inner;
-        return endsWithQuote ? std::string() : text;
-    }
-    if (!endsWithQuote)
-        return text;
-    // Unclosed, yet ending in a pair (or the opening quote alone): the
-    // result loses that last quote.
-    if (!inner.empty())
-        inner.pop_back();
-    return inner;
-}
-
-}  // namespace
 
 uint8_t DequotedStrActionExec(const char* text, const char* quote, const char* resultVariable)
 {
-    SetVariable(resultVariable, Dequoted(text, quote));
+    SetVariable(resultVariable, DequotedText(text, quote, AnsiCharacters()));
     return 1;
 }

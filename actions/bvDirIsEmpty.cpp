@@ -6,6 +6,7 @@
 #include "actions.h"
 #include "failure.h"
 #include "folder_path.h"
+#include "holders.h"
 #include "variables.h"
 
 namespace {
@@ -13,19 +14,11 @@ namespace {
 // A listing of a search pattern, closed on every path out of its scope.
 class FolderListing {
 public:
-    explicit FolderListing(const std::string& pattern)
-        : handle_(FindFirstFileA(pattern.c_str(), &entry_))
+    explicit FolderListing(const std::string& pattern) : search_(FindFirstFileA(pattern.c_str(), &entry_))
     {
-        if (!IsOpen())
+        if (!search_.IsOpen())
             entry_.cFileName[0] = '\0';
     }
-    ~FolderListing()
-    {
-        if (IsOpen())
-            FindClose(handle_);
-    }
-    FolderListing(const FolderListing&) = delete;
-    FolderListing& operator=(const FolderListing&) = delete;
 
     std::string CurrentName() const { return entry_.cFileName; }
 
@@ -34,17 +27,15 @@ public:
     bool Next()
     {
         WIN32_FIND_DATAA next;
-        if (!IsOpen() || !FindNextFileA(handle_, &next))
+        if (!search_.IsOpen() || !FindNextFileA(search_.Get(), &next))
             return false;
         entry_ = next;
         return true;
     }
 
 private:
-    bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
-
     WIN32_FIND_DATAA entry_{};
-    HANDLE handle_;
+    FindHandle search_;
 };
 
 bool IsDotEntry(const std::string& name) { return name == "." || name == ".."; }

@@ -2,6 +2,7 @@
 #include "actions.h"
 #include "double_byte.h"
 #include "failure.h"
+#include "locale_text.h"
 #include "string_helpers.h"
 #include "variables.h"
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "actions.h"
-#include "date_format.h"
+#include "date_format_locale.h"
 #include "failure.h"
 #include "file_handle.h"
 #include "paths.h"

@@ -3,12 +3,14 @@
 #include <shellapi.h>
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "actions.h"
 #include "failure.h"
 #include "split_text.h"
 #include "variables.h"
+#include "option_flags.h"
 #include "wide_text.h"
 
 namespace {
@@ -30,7 +32,7 @@ const OperationWord OperationWords[] = {
 };
 
 // No word occurs inside another, so each sets its own bits only.
-const OptionWord<FILEOP_FLAGS> FlagWords[] = {
+const FlagWord<FILEOP_FLAGS> FlagWords[] = {
     {L"FOF_ALLOWUNDO", FOF_ALLOWUNDO},
     {L"FOF_FILESONLY", FOF_FILESONLY},
     {L"FOF_MULTIDESTFILES", FOF_MULTIDESTFILES},
@@ -81,6 +83,62 @@ const char* PathListOrNull(const std::string& text, std::string& list)
     return list.c_str();
 }
 
+// Whether each item that the shell reads of a list (up to the first empty
+// one) is shorter than MAX_PATH: the 8-bit call carries no longer path, and
+// under Wine a longer one overruns the shell's own buffers.
+bool ItemsFitTheShell(const char* list)
+{
+    for (; list && *list; list += std::strlen(list) + 1)
+        if (std::strlen(list) >= MAX_PATH)
+            return false;
+    return true;
+}
+
+struct ShellFailure {
+    int value;
+    const char* text;
+};
+
+// The shell's own answers. Their numbers coincide with ordinary error codes
+// of other meanings (0x7E is also "module not found"), so they come first.
+const ShellFailure ShellFailures[] = {
+    {0x71, "The source and destination are the same file"},
+    {0x72, "Several sources were given but a single destination file"},
+    {0x73, "A rename cannot move into a different folder"},
+    {0x74, "The source is the root folder of a drive, which cannot be moved or renamed"},
+    {0x75, "The operation was cancelled"},
+    {0x76, "The destination lies inside the source folder"},
+    {0x78, "Access to the source was denied"},
+    {0x79, "A path is or would become longer than 260 characters"},
+    {0x7A, "A move cannot serve several destinations"},
+    {0x7C, "A source or destination path is invalid"},
+    {0x7D, "The source and destination are the same folder"},
+    {0x7E, "The destination is an existing file where a folder was expected"},
+    {0x80, "The destination is an existing folder where a file was expected"},
+    {0x81, "A file name is longer than 260 characters"},
+    {0x82, "The destination is a read-only CD"},
+    {0x83, "The destination is a read-only DVD"},
+    {0x84, "The destination is a writable CD, possibly unformatted"},
+    {0x85, "A file is too large for the destination medium or file system"},
+    {0x86, "The source is a read-only CD"},
+    {0x87, "The source is a read-only DVD"},
+    {0x88, "The source is a writable CD, possibly unformatted"},
+    {0xB7, "A path became longer than 260 characters during the operation"},
+    {0x402, "An unknown error occurred, usually an invalid source or destination path"},
+    {0x10000, "An unspecified error occurred on the destination"},
+    {0x10074, "The destination is the root folder of a drive and cannot be renamed"},
+};
+
+// The shell tells its failure only by the value it returns; the thread's last
+// error may still say "success" (Wine leaves it at 0).
+std::string ShellFailureText(int value)
+{
+    for (const ShellFailure& failure : ShellFailures)
+        if (failure.value == value)
+            return failure.text;
+    return SystemErrorText(static_cast<DWORD>(value));
+}
+
 }  // namespace
 
 uint8_t FileOperationActionExec(const char* operation, const char* sources, const char* destinations,
@@ -99,8 +157,13 @@ uint8_t FileOperationActionExec(const char* operation, const char* sources, cons
     record.pFrom = PathListOrNull(sources, sourceList);
     record.pTo = PathListOrNull(destinations, destinationList);
 
-    if (SHFileOperationA(&record) != 0) {
-        ReportLastError();  // the result variable keeps what it held
+    // A failure keeps what the result variable held.
+    if (!ItemsFitTheShell(record.pFrom) || !ItemsFitTheShell(record.pTo)) {
+        ReportFailure(SystemErrorText(ERROR_FILENAME_EXCED_RANGE));
+        return 1;
+    }
+    if (const int failure = SHFileOperationA(&record)) {
+        ReportFailure(ShellFailureText(failure));
         return 1;
     }
     SetVariable(resultVariable, record.fAnyOperationsAborted ? "Cancel" : TrueText);

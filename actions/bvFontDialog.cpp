@@ -8,7 +8,9 @@
 #include "actions.h"
 #include "colour_font.h"
 #include "failure.h"
+#include "locale_text.h"
 #include "modal_dialog.h"
+#include "screen_caps.h"
 #include "variables.h"
 
 namespace {
@@ -19,23 +21,10 @@ struct BoxChanges {
     bool charset = false;
 };
 
-int ScreenPixelsPerInch()
-{
-    HDC screen = GetDC(nullptr);
-    const int pixels = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return pixels;
-}
-
-bool SameTextIgnoringCase(const char* a, const char* b)
-{
-    return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a, -1, b, -1) == CSTR_EQUAL;
-}
-
 // "Default", in any case, names the default font's face.
 std::string InitialFaceName(const std::string& name)
 {
-    return SameTextIgnoringCase(name.c_str(), "Default") ? NewFontValue().faceName : name;
+    return LocaleEqual(name, "Default", LetterCase::Ignored) ? NewFontValue().faceName : name;
 }
 
 LOGFONTA InitialLogFont(const FontValue& font, int pixelsPerInch)
@@ -83,7 +72,7 @@ FontValue ChosenFont(const LOGFONTA& chosen, COLORREF chosenColor, const LOGFONT
                  (chosen.lfItalic ? FontStyleItalic : 0) |
                  (chosen.lfUnderline ? FontStyleUnderline : 0) |
                  (chosen.lfStrikeOut ? FontStyleStrikeout : 0);
-    const bool otherFace = !SameTextIgnoringCase(chosen.lfFaceName, initial.lfFaceName);
+    const bool otherFace = !LocaleEqual(chosen.lfFaceName, initial.lfFaceName, LetterCase::Ignored);
     font.charset = (changes.charset || otherFace) ? chosen.lfCharSet : initialFont.charset;
     font.color = changes.color ? static_cast<ColorNumber>(chosenColor) : initialFont.color;
     font.sizeInPoints = -MulDiv(chosen.lfHeight, 72, pixelsPerInch);
@@ -104,7 +93,7 @@ void WriteFont(const std::string& base, const FontValue& font)
 uint8_t FontDialogActionExec(const char* fontText, const char* resultBase)
 {
     const FontValue initialFont = TextToFont(fontText);
-    const int pixelsPerInch = ScreenPixelsPerInch();
+    const int pixelsPerInch = ScreenDeviceCaps(LOGPIXELSY);
     const LOGFONTA initial = InitialLogFont(initialFont, pixelsPerInch);
     LOGFONTA chosen = initial;
     BoxChanges changes;

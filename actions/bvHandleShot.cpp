@@ -8,12 +8,12 @@
 #include "failure.h"
 #include "shots_utilities.h"
 #include "whole_number.h"
+#include "window_number.h"
 
 uint8_t HandleShotActionExec(const char* path, const char* handle, const char* resultVariable)
 {
     const std::optional<int32_t> number = ParseWholeNumber(handle);
     if (!number)
         return ReportFailure(InvalidArgumentsMessage(HandleShotId), resultVariable);
-    const HWND window = reinterpret_cast<HWND>(static_cast<intptr_t>(*number));
-    return ReportSystemOutcome(CaptureWindowToFile(window, path), resultVariable);
+    return ReportSystemOutcome(CaptureWindowToFile(WindowFromNumber(*number), path), resultVariable);
 }

@@ -12,6 +12,7 @@
 #include "actions.h"
 #include "caught_error.h"
 #include "failure.h"
+#include "holders.h"
 #include "variables.h"
 #include "whole_number.h"
 
@@ -42,23 +43,12 @@ public:
     WinSockSession& operator=(const WinSockSession&) = delete;
 };
 
-class IcmpHandle {
-public:
-    IcmpHandle() : handle_(IcmpCreateFile()) {}
-    ~IcmpHandle()
-    {
-        if (IsOpen())
-            IcmpCloseHandle(handle_);
-    }
-    IcmpHandle(const IcmpHandle&) = delete;
-    IcmpHandle& operator=(const IcmpHandle&) = delete;
-
-    bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE Get() const { return handle_; }
-
-private:
-    HANDLE handle_;
+struct IcmpHandleTraits {
+    using Type = HANDLE;
+    static Type Empty() { return INVALID_HANDLE_VALUE; }
+    static void Close(Type handle) { IcmpCloseHandle(handle); }
 };
+using IcmpHandle = Holder<IcmpHandleTraits>;
 
 // The message of a failed system call: its code and the system's text for it.
 [[noreturn]] void ThrowSystemError(DWORD code)
@@ -104,7 +94,7 @@ int32_t PingHost(const std::string& host, DWORD timeout)
     const ULONG address = ResolveHostAddress(host);
     if (address == INADDR_NONE)
         throw std::runtime_error("Unknow \"" + host + "\" host");
-    IcmpHandle icmp;
+    const IcmpHandle icmp(IcmpCreateFile());
     if (!icmp.IsOpen())
         return NoReply;
     return SendEcho(icmp.Get(), address, timeout);

@@ -3,6 +3,7 @@
 
 #include "actions.h"
 #include "failure.h"
+#include "locale_text.h"
 #include "text_lines.h"
 #include "variable_list.h"
 #include "variables.h"
@@ -10,16 +11,10 @@
 
 namespace {
 
-bool SameNameInUserLocale(const std::string& a, const std::string& b)
-{
-    return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.data(), static_cast<int>(a.size()),
-                          b.data(), static_cast<int>(b.size())) == CSTR_EQUAL;
-}
-
 bool HostKnowsName(const TArrayStrings& hostVariables, const std::string& name)
 {
     for (const std::string& line : hostVariables)
-        if (HasNameAndValue(line) && SameNameInUserLocale(LineName(line), name))
+        if (HasNameAndValue(line) && LocaleEqual(LineName(line), name, LetterCase::Ignored))
             return true;
     return false;
 }

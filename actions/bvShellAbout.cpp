@@ -6,8 +6,8 @@
 
 #include "actions.h"
 #include "failure.h"
-
-extern "C" IMAGE_DOS_HEADER __ImageBase;  // this module's own handle
+#include "holders.h"
+#include "module_base.h"
 
 namespace {
 
@@ -17,22 +17,16 @@ HICON HostProgramIcon()
     char path[MAX_PATH] = "";  // the call may write another file's path here
     GetModuleFileNameA(nullptr, path, MAX_PATH);
     WORD index = 0;
-    return ExtractAssociatedIconA(reinterpret_cast<HINSTANCE>(&__ImageBase), path, &index);
+    return ExtractAssociatedIconA(ModuleInstance(), path, &index);
 }
 
 // The shell shows the part before "#" in the title bar and the rest as the
 // box's first line.  Blocks until the user closes the box.
 bool ShowShellAbout(const std::string& title, const std::string& firstLine, const char* otherText)
 {
-    HICON icon = HostProgramIcon();
+    const IconHandle icon(HostProgramIcon());  // destroyed keeping what the box left, for the report
     const std::string application = title + "#" + firstLine;
-    const bool shown = ShellAboutA(GetActiveWindow(), application.c_str(), otherText, icon) != 0;
-    if (icon) {
-        const DWORD code = GetLastError();  // what the box left, for the report
-        DestroyIcon(icon);
-        SetLastError(code);
-    }
-    return shown;
+    return ShellAboutA(GetActiveWindow(), application.c_str(), otherText, icon.Get()) != 0;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // bvStartsStr: whether a text begins with another, by the user's locale.
 #include "actions.h"
 #include "failure.h"
+#include "locale_text.h"
 #include "string_helpers.h"
 #include "variables.h"
 

@@ -1,4 +1,6 @@
 // bvWipeFile: overwrites an existing file with random bytes, then deletes it.
+#include <windows.h>
+
 #include <cstdint>
 
 #include "actions.h"
@@ -24,7 +26,8 @@ uint8_t WipeFileActionExec(const char* path, const char* passes, const char* res
     if (!FileExists(path))
         return ReportFailure(FileNotExistsMessage(path), resultVariable);
     // A file that cannot be opened exclusively ends the action here, unreported.
-    WipeAndDeleteFile(path, PassesNumber(passes));
+    if (DWORD error = WipeAndDeleteFile(path, PassesNumber(passes)))
+        return ReportFailure(SystemErrorText(error), resultVariable);
     SetVariable(resultVariable, TrueText);
     return 1;
 }

@@ -9,9 +9,8 @@
 
 #include "file_dialog_forms.h"
 #include "modal_dialog.h"
+#include "module_base.h"
 #include "picture_preview.h"
-
-extern "C" IMAGE_DOS_HEADER __ImageBase;  // this module's own handle
 
 namespace {
 
@@ -142,7 +141,7 @@ ChosenPaths RunClassicFileDialog(const FileDialogSettings& settings, const OSVER
 
     OPENFILENAMEA record = {};
     record.lStructSize = KnowsExtendedRecord(version) ? sizeof record : OPENFILENAME_SIZE_VERSION_400A;
-    record.hInstance = reinterpret_cast<HINSTANCE>(&__ImageBase);
+    record.hInstance = ModuleInstance();
     record.lpstrFilter = filter.data();
     record.nFilterIndex = static_cast<DWORD>(settings.filterIndex);
     record.lpstrFile = file.data();

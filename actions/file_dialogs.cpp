@@ -9,6 +9,7 @@
 #include "double_byte.h"
 #include "failure.h"
 #include "file_dialog_forms.h"
+#include "system_version.h"
 #include "variables.h"
 #include "whole_number.h"
 #include "wide_text.h"
@@ -32,7 +33,9 @@ unsigned ActionBit(FileDialogAction action)
     return 0;
 }
 
-struct OptionWord {
+// An option word, the family members that search for it, and its flag in
+// each form of the dialog.
+struct FileDialogOption {
     const wchar_t* word;
     unsigned searchedBy;  // action bits
     DWORD classicFlag;
@@ -43,7 +46,7 @@ struct OptionWord {
 const wchar_t* const OldStyleWord = L"ofOldStyleDialog";  // leaves out OFN_EXPLORER
 
 // Searched in this order.
-const OptionWord OptionWords[] = {
+const FileDialogOption FileDialogOptions[] = {
     {L"ofOverwritePrompt", SaveBits, OFN_OVERWRITEPROMPT, 0, FOS_OVERWRITEPROMPT},
     {L"ofNoChangeDir", AllBits, OFN_NOCHANGEDIR, 0, FOS_NOCHANGEDIR},
     {L"ofNoValidate", AllBits, OFN_NOVALIDATE, 0, FOS_NOVALIDATE},
@@ -65,11 +68,11 @@ const OptionWord OptionWords[] = {
     {L"ofExNoPlacesBar", AllBits, 0, OFN_EX_NOPLACESBAR, FOS_HIDEPINNEDPLACES},
 };
 
-void AddOptionWords(const std::string& options, unsigned actionBit, FileDialogSettings& settings)
+void AddOptionFlags(const std::string& options, unsigned actionBit, FileDialogSettings& settings)
 {
     const std::wstring text = WideText(options);
     settings.classicFlags = OFN_HIDEREADONLY;
-    for (const OptionWord& option : OptionWords) {
+    for (const FileDialogOption& option : FileDialogOptions) {
         if (!(option.searchedBy & actionBit) || text.find(option.word) == std::wstring::npos)
             continue;
         settings.classicFlags |= option.classicFlag;
@@ -105,16 +108,8 @@ FileDialogSettings SettingsFor(FileDialogAction action, const FileDialogParamete
     settings.filterIndex = WholeNumberOr(parameters.filterIndex, 1);
     settings.initialFolder = InitialFolder(parameters.initialFolder);
     settings.title = parameters.title;
-    AddOptionWords(parameters.options, ActionBit(action), settings);
+    AddOptionFlags(parameters.options, ActionBit(action), settings);
     return settings;
-}
-
-OSVERSIONINFOA SystemVersion()
-{
-    OSVERSIONINFOA version = {};
-    version.dwOSVersionInfoSize = sizeof version;
-    GetVersionExA(&version);
-    return version;
 }
 
 void WriteResults(const FileDialogSettings& settings, const ChosenPaths& paths, const std::string& result)

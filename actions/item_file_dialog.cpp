@@ -2,12 +2,14 @@
 #include <windows.h>
 #include <shobjidl.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "com_ref.h"
 #include "file_dialog_forms.h"
+#include "holders.h"
 #include "modal_dialog.h"
 #include "wide_text.h"
 
@@ -75,17 +77,25 @@ void ApplySettings(IFileDialog* dialog, const FileDialogSettings& settings)
     }
 }
 
-// The file-system path, or the display name of an item that has none; an
-// empty text when the item gives neither.
-std::string ItemPath(IShellItem* item)
+// The item's name of that form, or nothing when it has none.
+std::optional<std::wstring> ItemName(IShellItem* item, SIGDN form)
 {
     wchar_t* name = nullptr;
-    if (FAILED(item->GetDisplayName(SIGDN_FILESYSPATH, &name)) &&
-        FAILED(item->GetDisplayName(SIGDN_NORMALDISPLAY, &name)))
-        return std::string();
-    std::string path = AnsiText(name);
-    CoTaskMemFree(name);
-    return path;
+    if (FAILED(item->GetDisplayName(form, &name)))
+        return std::nullopt;
+    const TaskMemory<wchar_t> held(name);
+    return std::wstring(name);
+}
+
+// The file-system path, or the display name of an item that has none; an
+// empty text when the item gives neither, and nothing for a path that no
+// 8-bit text names.
+std::optional<std::string> ItemPath(IShellItem* item)
+{
+    if (const std::optional<std::wstring> path = ItemName(item, SIGDN_FILESYSPATH))
+        return AnsiPath(*path);
+    const std::optional<std::wstring> displayName = ItemName(item, SIGDN_NORMALDISPLAY);
+    return displayName ? AnsiText(*displayName) : std::string();
 }
 
 ChosenPaths SingleResult(IFileDialog* dialog)
@@ -93,7 +103,10 @@ ChosenPaths SingleResult(IFileDialog* dialog)
     ComRef<IShellItem> item;
     if (FAILED(dialog->GetResult(reinterpret_cast<IShellItem**>(item.OutSlot()))))
         return {};
-    return {ItemPath(item.Get())};
+    const std::optional<std::string> path = ItemPath(item.Get());
+    if (!path)
+        return {};
+    return {*path};
 }
 
 ChosenPaths MultipleResults(IFileOpenDialog* dialog)
@@ -108,7 +121,10 @@ ChosenPaths MultipleResults(IFileOpenDialog* dialog)
         ComRef<IShellItem> item;
         if (FAILED(items->GetItemAt(i, reinterpret_cast<IShellItem**>(item.OutSlot()))))
             return {};
-        paths.push_back(ItemPath(item.Get()));
+        const std::optional<std::string> path = ItemPath(item.Get());
+        if (!path)
+            return {};
+        paths.push_back(*path);
     }
     return paths;
 }
@@ -127,6 +143,7 @@ ChosenPaths RunItemFileDialog(const FileDialogSettings& settings)
         return {};
     ApplySettings(dialog.Get(), settings);
 
+    ActiveWindowKept active;  // active again at the end, also when the dialog had no owner
     ChosenPaths paths;
     {
         ThreadWindowsDisabled disabled(settings.owner);
@@ -135,6 +152,5 @@ ChosenPaths RunItemFileDialog(const FileDialogSettings& settings)
                         ? MultipleResults(static_cast<IFileOpenDialog*>(dialog.Get()))
                         : SingleResult(dialog.Get());
     }
-    SetActiveWindow(settings.owner);
     return paths;
 }

@@ -6,7 +6,10 @@
 
 uint8_t RequestDisplayPower(LPARAM power, const char* resultVariable)
 {
-    const LRESULT answer = SendMessageA(GetActiveWindow(), WM_SYSCOMMAND, SC_MONITORPOWER, power);
-    SetVariable(resultVariable, BooleanText(answer == 0));
+    // A message to no window reaches nothing and answers 0, which would read
+    // as done.
+    const HWND window = GetActiveWindow();
+    const bool done = window && SendMessageA(window, WM_SYSCOMMAND, SC_MONITORPOWER, power) == 0;
+    SetVariable(resultVariable, BooleanText(done));
     return 1;
 }

@@ -12,7 +12,8 @@ const LPARAM DisplayOn = -1;
 
 // Sends WM_SYSCOMMAND / SC_MONITORPOWER with the power argument to the
 // active window and waits for the answer: 0 writes "True", any other answer
-// "False".  Always 1; LastError is never written.
+// "False".  Without an active window nothing is sent and "False" written.
+// Always 1; LastError is never written.
 uint8_t RequestDisplayPower(LPARAM power, const char* resultVariable);
 
 #endif

@@ -10,14 +10,15 @@
 
 #include "file_dialog_forms.h"
 #include "file_handle.h"
+#include "holders.h"
 #include "paths.h"
+#include "screen_caps.h"
 
 // A bitmap, icon or metafile loaded from a file, drawn scaled into a box.
 class Picture {
 public:
     // Null when the file does not load as the picture its extension names.
     static std::unique_ptr<Picture> Load(const std::string& path);
-    ~Picture();
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
@@ -29,9 +30,9 @@ public:
 private:
     Picture() = default;
 
-    HBITMAP bitmap_ = nullptr;
-    HICON icon_ = nullptr;
-    HENHMETAFILE metafile_ = nullptr;
+    GdiBitmap bitmap_;
+    IconHandle icon_;
+    EnhancedMetafile metafile_;
     int width_ = 0;
     int height_ = 0;
 };
@@ -65,14 +66,6 @@ std::vector<BYTE> ReadFileBytes(const std::string& path)
     return bytes;
 }
 
-int ScreenPixelsPerInch(int index)
-{
-    HDC screen = GetDC(nullptr);
-    const int pixels = GetDeviceCaps(screen, index);
-    ReleaseDC(nullptr, screen);
-    return pixels;
-}
-
 // A Windows metafile file starts with the placeable header that gives its
 // size; without it the file is not taken as a picture.
 #pragma pack(push, 2)
@@ -96,8 +89,8 @@ HENHMETAFILE LoadPlaceableMetafile(const std::string& path, int& width, int& hei
     std::memcpy(&header, bytes.data(), sizeof header);
     if (header.key != PlaceableKey || header.unitsPerInch == 0)
         return nullptr;
-    width = MulDiv(header.right - header.left, ScreenPixelsPerInch(LOGPIXELSX), header.unitsPerInch);
-    height = MulDiv(header.bottom - header.top, ScreenPixelsPerInch(LOGPIXELSY), header.unitsPerInch);
+    width = MulDiv(header.right - header.left, ScreenDeviceCaps(LOGPIXELSX), header.unitsPerInch);
+    height = MulDiv(header.bottom - header.top, ScreenDeviceCaps(LOGPIXELSY), header.unitsPerInch);
     METAFILEPICT picture = {MM_ANISOTROPIC, MulDiv(header.right - header.left, 2540, header.unitsPerInch),
                             MulDiv(header.bottom - header.top, 2540, header.unitsPerInch), nullptr};
     return SetWinMetaFileBits(static_cast<UINT>(bytes.size() - sizeof header), bytes.data() + sizeof header,
@@ -110,8 +103,8 @@ HENHMETAFILE LoadEnhancedMetafile(const std::string& path, int& width, int& heig
     ENHMETAHEADER header = {};
     if (metafile && GetEnhMetaFileHeader(metafile, sizeof header, &header)) {
         // The frame is in hundredths of a millimetre.
-        width = MulDiv(header.rclFrame.right - header.rclFrame.left, ScreenPixelsPerInch(LOGPIXELSX), 2540);
-        height = MulDiv(header.rclFrame.bottom - header.rclFrame.top, ScreenPixelsPerInch(LOGPIXELSY), 2540);
+        width = MulDiv(header.rclFrame.right - header.rclFrame.left, ScreenDeviceCaps(LOGPIXELSX), 2540);
+        height = MulDiv(header.rclFrame.bottom - header.rclFrame.top, ScreenDeviceCaps(LOGPIXELSY), 2540);
     }
     return metafile;
 }
@@ -121,13 +114,11 @@ void IconSize(HICON icon, int& width, int& height)
     ICONINFO info = {};
     if (!GetIconInfo(icon, &info))
         return;
+    const GdiBitmap mask(info.hbmMask), colour(info.hbmColor);  // copies that the call hands over
     BITMAP bitmap = {};
     GetObjectA(info.hbmMask, sizeof bitmap, &bitmap);
     width = bitmap.bmWidth;
     height = info.hbmColor ? bitmap.bmHeight : bitmap.bmHeight / 2;  // a mono icon stacks two masks
-    DeleteObject(info.hbmMask);
-    if (info.hbmColor)
-        DeleteObject(info.hbmColor);
 }
 
 // The largest rectangle of the picture's proportions inside the area, centred.
@@ -235,35 +226,26 @@ std::unique_ptr<Picture> Picture::Load(const std::string& path)
     std::unique_ptr<Picture> picture(new Picture);
     const std::string extension = LowerExtension(path);
     if (extension == "bmp") {
-        picture->bitmap_ = static_cast<HBITMAP>(
-            LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+        picture->bitmap_.Reset(static_cast<HBITMAP>(
+            LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
         BITMAP bitmap = {};
-        if (picture->bitmap_ && GetObjectA(picture->bitmap_, sizeof bitmap, &bitmap)) {
+        if (picture->bitmap_.IsOpen() && GetObjectA(picture->bitmap_.Get(), sizeof bitmap, &bitmap)) {
             picture->width_ = bitmap.bmWidth;
             picture->height_ = bitmap.bmHeight;
         }
     } else if (extension == "ico") {
-        picture->icon_ = static_cast<HICON>(LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
-        if (picture->icon_)
-            IconSize(picture->icon_, picture->width_, picture->height_);
+        picture->icon_.Reset(
+            static_cast<HICON>(LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE)));
+        if (picture->icon_.IsOpen())
+            IconSize(picture->icon_.Get(), picture->width_, picture->height_);
     } else if (extension == "emf") {
-        picture->metafile_ = LoadEnhancedMetafile(path, picture->width_, picture->height_);
+        picture->metafile_.Reset(LoadEnhancedMetafile(path, picture->width_, picture->height_));
     } else if (extension == "wmf") {
-        picture->metafile_ = LoadPlaceableMetafile(path, picture->width_, picture->height_);
+        picture->metafile_.Reset(LoadPlaceableMetafile(path, picture->width_, picture->height_));
     }
-    if (!picture->bitmap_ && !picture->icon_ && !picture->metafile_)
+    if (!picture->bitmap_.IsOpen() && !picture->icon_.IsOpen() && !picture->metafile_.IsOpen())
         return nullptr;
     return picture;
-}
-
-Picture::~Picture()
-{
-    if (bitmap_)
-        DeleteObject(bitmap_);
-    if (icon_)
-        DestroyIcon(icon_);
-    if (metafile_)
-        DeleteEnhMetaFile(metafile_);
 }
 
 void Picture::Draw(HDC target, const RECT& area) const
@@ -271,17 +253,15 @@ void Picture::Draw(HDC target, const RECT& area) const
     const RECT fitted = FittedRect(width_, height_, area);
     const int width = fitted.right - fitted.left;
     const int height = fitted.bottom - fitted.top;
-    if (bitmap_) {
-        HDC source = CreateCompatibleDC(target);
-        HGDIOBJ old = SelectObject(source, bitmap_);
+    if (bitmap_.IsOpen()) {
+        const MemoryDeviceContext source(CreateCompatibleDC(target));
+        const ObjectSelection selected(source.Get(), bitmap_.Get());
         SetStretchBltMode(target, HALFTONE);
-        StretchBlt(target, fitted.left, fitted.top, width, height, source, 0, 0, width_, height_, SRCCOPY);
-        SelectObject(source, old);
-        DeleteDC(source);
-    } else if (icon_) {
-        DrawIconEx(target, fitted.left, fitted.top, icon_, width, height, 0, nullptr, DI_NORMAL);
-    } else if (metafile_) {
-        PlayEnhMetaFile(target, metafile_, &fitted);
+        StretchBlt(target, fitted.left, fitted.top, width, height, source.Get(), 0, 0, width_, height_, SRCCOPY);
+    } else if (icon_.IsOpen()) {
+        DrawIconEx(target, fitted.left, fitted.top, icon_.Get(), width, height, 0, nullptr, DI_NORMAL);
+    } else if (metafile_.IsOpen()) {
+        PlayEnhMetaFile(target, metafile_.Get(), &fitted);
     }
 }
 

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "failure.h"
-#include "file_handle.h"
+#include "holders.h"
+#include "system_version.h"
 
 namespace {
 
@@ -14,12 +15,7 @@ const char* const ShutdownPrivilege = "SeShutdownPrivilege";
 // Read once, when first needed: the platform does not change while the host runs.
 DWORD PlatformId()
 {
-    static const DWORD platform = [] {
-        OSVERSIONINFOA version = {};
-        version.dwOSVersionInfoSize = sizeof version;
-        GetVersionExA(&version);
-        return version.dwPlatformId;
-    }();
+    static const DWORD platform = SystemVersion().dwPlatformId;
     return platform;
 }
 
@@ -66,7 +62,7 @@ bool AdjustPrivilege(const char* name, bool enable)
         return true;
     HANDLE token = nullptr;
     if (OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) {
-        FileHandle opened(token);
+        const KernelHandle opened(token);
         SetTokenPrivilege(token, name, enable);
     }
     return GetLastError() == ERROR_SUCCESS;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "file_handle.h"
+#include "holders.h"
 
 namespace {
 
@@ -15,91 +16,19 @@ const DWORD FileHeaderSize = 14;
 const DWORD InfoHeaderSize = sizeof(BITMAPINFOHEADER);  // 40
 const DWORD MaxColourTableSize = 256 * sizeof(RGBQUAD);
 
-// A device context of GetDC or GetWindowDC (of the screen for no window),
-// released on every path.
-class WindowDeviceContext {
-public:
-    WindowDeviceContext(HWND window, HDC dc) : window_(window), dc_(dc) {}
-    ~WindowDeviceContext() { Release(); }
-    WindowDeviceContext(const WindowDeviceContext&) = delete;
-    WindowDeviceContext& operator=(const WindowDeviceContext&) = delete;
-
-    HDC Get() const { return dc_; }
-    void Release()
-    {
-        if (dc_)
-            ReleaseDC(window_, dc_);
-        dc_ = nullptr;
-    }
-
-private:
-    HWND window_;
-    HDC dc_;
-};
-
-class MemoryDeviceContext {
-public:
-    explicit MemoryDeviceContext(HDC compatibleWith) : dc_(CreateCompatibleDC(compatibleWith))
-    {
-        if (!dc_)
-            throw std::runtime_error("cannot create a memory device context");
-    }
-    ~MemoryDeviceContext() { DeleteDC(dc_); }
-    MemoryDeviceContext(const MemoryDeviceContext&) = delete;
-    MemoryDeviceContext& operator=(const MemoryDeviceContext&) = delete;
-
-    HDC Get() const { return dc_; }
-
-private:
-    HDC dc_;
-};
-
-class GdiBitmap {
-public:
-    explicit GdiBitmap(HBITMAP bitmap = nullptr) : bitmap_(bitmap) {}
-    ~GdiBitmap()
-    {
-        if (bitmap_)
-            DeleteObject(bitmap_);
-    }
-    GdiBitmap(const GdiBitmap&) = delete;
-    GdiBitmap& operator=(const GdiBitmap&) = delete;
-
-    HBITMAP Get() const { return bitmap_; }
-
-private:
-    HBITMAP bitmap_;
-};
-
-// A bitmap selected into a device context until Undo or the end of scope.
-class Selection {
-public:
-    Selection(HDC dc, HBITMAP bitmap) : dc_(dc), previous_(bitmap ? SelectObject(dc, bitmap) : nullptr) {}
-    ~Selection() { Undo(); }
-    Selection(const Selection&) = delete;
-    Selection& operator=(const Selection&) = delete;
-
-    void Undo()
-    {
-        if (previous_)
-            SelectObject(dc_, previous_);
-        previous_ = nullptr;
-    }
-
-private:
-    HDC dc_;
-    HGDIOBJ previous_;
-};
+HDC NewScreenCompatibleDeviceContext()
+{
+    HDC dc = CreateCompatibleDC(nullptr);
+    if (!dc)
+        throw std::runtime_error("cannot create a memory device context");
+    return dc;
+}
 
 // Creates the file anew (replacing one of that name) and writes the bytes.
 void WriteNewFile(const std::string& path, const std::vector<uint8_t>& bytes)
 {
-    FileHandle file(CreateFileOrThrow(path, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS));
-    DWORD written = 0;
-    if (!bytes.empty() &&
-        (!WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
-         written != bytes.size()))
-        throw std::runtime_error("cannot write the bitmap file");
+    const FileHandle file(CreateFileOrThrow(path, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS));
+    WriteFileBytes(file.Get(), bytes.data(), bytes.size());
 }
 
 // The screen's depth now: its bits per pixel times its planes.
@@ -131,7 +60,7 @@ public:
         : width_(width),
           height_(height),
           bitsPerPixel_(ScreenBitsPerPixel()),
-          surface_(nullptr),  // compatible with the screen
+          surface_(NewScreenCompatibleDeviceContext()),
           bitmap_(NewScreenCompatibleBitmap(width, height)),
           selection_(surface_.Get(), bitmap_.Get())
     {
@@ -156,7 +85,7 @@ private:
     WORD bitsPerPixel_;
     MemoryDeviceContext surface_;
     GdiBitmap bitmap_;
-    Selection selection_;
+    ObjectSelection selection_;
 };
 
 void PutWord(std::vector<uint8_t>& bytes, size_t at, WORD value)
@@ -239,16 +168,10 @@ void SaveBitmapFile(HBITMAP bitmap, WORD bitsPerPixel, const std::string& path)
 
 bool CaptureWindowToFile(HWND window, const std::string& path)
 {
-    WindowDeviceContext windowDc(window, GetWindowDC(window));
-    if (!windowDc.Get())
-        return false;
+    const WindowDeviceContext windowDc(window, GetWindowDC(window));
     RECT rect;
-    if (!GetWindowRect(window, &rect)) {
-        const DWORD code = GetLastError();  // the caller reports this one
-        windowDc.Release();
-        SetLastError(code);
-        return false;
-    }
+    if (!windowDc.Get() || !GetWindowRect(window, &rect))
+        return false;  // the holder keeps the error code for the caller
     ScreenPicture picture(rect.right - rect.left, rect.bottom - rect.top);
     BitBlt(picture.Surface(), 0, 0, picture.Width(), picture.Height(), windowDc.Get(), 0, 0, SRCCOPY);
     picture.SaveToFile(path);

@@ -1,7 +1,5 @@
 #include "string_helpers.h"
 
-#include <windows.h>
-
 #include <algorithm>
 
 std::string FirstBytes(const std::string& text, int64_t count)
@@ -16,10 +14,4 @@ std::string LastBytes(const std::string& text, int64_t count)
     if (count <= 0)
         return {};
     return text.substr(text.size() - static_cast<std::size_t>(std::min<int64_t>(count, text.size())));
-}
-
-bool LocaleEqual(const std::string& a, const std::string& b)
-{
-    return CompareStringA(LOCALE_USER_DEFAULT, 0, a.data(), static_cast<int>(a.size()), b.data(),
-                          static_cast<int>(b.size())) == CSTR_EQUAL;
 }

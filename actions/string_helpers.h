@@ -1,4 +1,4 @@
-// Pieces and comparisons shared by the string actions.
+// Pieces of texts shared by the string actions.
 #ifndef BV_STRING_HELPERS_H
 #define BV_STRING_HELPERS_H
 
@@ -9,8 +9,5 @@
 // text when count is 0 or negative.
 std::string FirstBytes(const std::string& text, int64_t count);
 std::string LastBytes(const std::string& text, int64_t count);
-
-// Equal for the user's default locale (flags 0): case and accents count.
-bool LocaleEqual(const std::string& a, const std::string& b);
 
 #endif

@@ -7,16 +7,11 @@
 #include "failure.h"
 #include "variables.h"
 #include "whole_number.h"
+#include "window_number.h"
 
 namespace {
 
 const LONG CaptionBits = WS_CAPTION;  // WS_BORDER | WS_DLGFRAME
-
-// The 32 bits of the number are the handle, of a window of any process.
-HWND WindowFromNumber(int32_t number)
-{
-    return reinterpret_cast<HWND>(static_cast<uintptr_t>(static_cast<uint32_t>(number)));
-}
 
 LONG ChangedStyle(LONG style, CaptionChange change)
 {

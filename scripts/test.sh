@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and runs the whole test suite under Wine, with
-# a virtual X display for the tests that open windows.  Stops what it starts.
+# Sets everything up, builds, and runs the whole test suite: the unit tests of
+# the text code natively under the sanitizers, then everything under Wine,
+# with a virtual X display for the tests that open windows.  Stops what it
+# starts.  Fails when either part fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 . scripts/wine-env.sh
+
+status=0
+ctest --test-dir "$build/native" --output-on-failure -j8 --timeout 120 --no-tests=ignore "$@" || status=$?
 
 display=99
 while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
@@ -20,4 +25,5 @@ cleanup() {
 trap cleanup EXIT
 
 start_wineserver
-ctest --test-dir "$build" --output-on-failure -j8 --timeout 120 "$@"
+ctest --test-dir "$build" --output-on-failure -j8 --timeout 120 "$@" || status=$?
+exit $status

@@ -36,6 +36,13 @@ std::string SystemErrorText(DWORD code)
     return text;
 }
 
+std::string ComErrorText(HRESULT result)
+{
+    const DWORD code = HRESULT_FACILITY(result) == FACILITY_WIN32 ? HRESULT_CODE(result)
+                                                                   : static_cast<DWORD>(result);
+    return SystemErrorText(code);
+}
+
 uint8_t ReportFailure(const std::string& message, const std::string& resultVariable)
 {
     SetVariable("LastError", message);

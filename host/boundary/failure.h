@@ -17,6 +17,9 @@ std::string InvalidArgumentsMessage(ActionId id);  // names the action as regist
 std::string FileNotExistsMessage(const std::string& path);
 std::string PathNotExistsMessage(const std::string& path);
 std::string SystemErrorText(DWORD code);  // without its trailing dots and blanks
+// SystemErrorText of a failed COM call; a Windows error code that the result
+// carries (facility FACILITY_WIN32) is looked up as itself.
+std::string ComErrorText(HRESULT result);
 
 // Writes "LastError", then "False" to resultVariable (unless blank); returns 0.
 uint8_t ReportFailure(const std::string& message, const std::string& resultVariable = "");

@@ -2,17 +2,16 @@
 
 #include <windows.h>
 
+#include "module_base.h"
 #include "resource_ids.h"
 #include "wide_text.h"
-
-extern "C" IMAGE_DOS_HEADER __ImageBase;  // this module's own handle
 
 std::string LoadModuleString(unsigned id)
 {
     // With a zero buffer size LoadStringW hands back a pointer to the resource
     // text itself, so no length limit applies.
     const wchar_t* text = nullptr;
-    int length = LoadStringW(reinterpret_cast<HINSTANCE>(&__ImageBase), id,
+    int length = LoadStringW(ModuleInstance(), id,
                              reinterpret_cast<LPWSTR>(&text), 0);
     if (length <= 0 || !text)
         return {};

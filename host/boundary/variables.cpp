@@ -1,7 +1,7 @@
 #include "variables.h"
 
-#include "global_text.h"
 #include "globals.h"
+#include "holders.h"
 #include "text.h"
 
 // Every callback is tested for null: an action run before the host has
@@ -23,12 +23,10 @@ void SetIndexedVariable(int32_t index, const std::string& baseName, const std::s
 
 std::string GetVariable(const std::string& name)
 {
-    char* answer = nullptr;
+    GlobalMemory<char> answer;  // the host's block, given back however the copy ends
     if (HostGetVariable)
-        HostGetVariable(name.c_str(), &answer);
-    std::string value = answer ? answer : "";
-    FreeGlobalText(&answer);
-    return value;
+        HostGetVariable(name.c_str(), answer.OutSlot());
+    return answer.IsOpen() ? answer.Get() : "";
 }
 
 std::string GetPublicationTitle()
@@ -61,12 +59,13 @@ void ClearVariable(const std::string& name)
         PlayScriptLine(ScriptLine("ClearVariables", {name}));
 }
 
-void DefineVariable(const std::string& name)
+bool DefineVariable(const std::string& name)
 {
     if (!IsScriptField(name))
-        return;
+        return false;
     PlayScriptLine(ScriptLine("DefineVar", {name, "Undefined", "", "Global", ""}));
     ClearVariable(name);
+    return true;
 }
 
 bool SaveVariablesThroughHost(const std::string& path)

@@ -26,7 +26,7 @@ bool IsScriptField(const std::string& text);
 
 // These hand nothing to the host when the name or path is no script field.
 void ClearVariable(const std::string& name);
-void DefineVariable(const std::string& name);  // defines, then clears
+bool DefineVariable(const std::string& name);  // defines, then clears; false when not handed over
 bool SaveVariablesThroughHost(const std::string& path);  // false when not handed over
 
 #endif

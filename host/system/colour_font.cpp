@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "holders.h"
 #include "split_text.h"
 #include "whole_number.h"
 
@@ -26,21 +27,21 @@ const StyleWord StyleWords[] = {
 // The face the system's font substitutes give for name, or "" when none.
 std::string SubstituteFace(const char* name)
 {
-    HKEY key;
+    HKEY opened;
     if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes",
-                      0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+                      0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
         return "";
+    const RegistryKey key(opened);
     std::string face;
     DWORD type = 0;
     DWORD size = 0;
-    if (RegQueryValueExA(key, name, nullptr, &type, nullptr, &size) == ERROR_SUCCESS && type == REG_SZ &&
+    if (RegQueryValueExA(key.Get(), name, nullptr, &type, nullptr, &size) == ERROR_SUCCESS && type == REG_SZ &&
         size > 0) {
         std::vector<char> data(size + 1, '\0');  // the stored text need not end in a zero
-        if (RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size) ==
+        if (RegQueryValueExA(key.Get(), name, nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size) ==
             ERROR_SUCCESS)
             face = data.data();
     }
-    RegCloseKey(key);
     return face;
 }
 

@@ -2,31 +2,21 @@
 
 #include <windows.h>
 
-AnsiCharacters::AnsiCharacters()
+namespace {
+
+CodePageCharacters::LeadBytes AnsiLeadBytes()
 {
+    CodePageCharacters::LeadBytes leadBytes;
     CPINFO info{};
     if (!GetSystemMetrics(SM_DBCSENABLED) || !GetCPInfo(CP_ACP, &info))
-        return;
+        return leadBytes;
     // Pairs of first and last lead byte, ended by a pair of zeros.
     for (int i = 0; i + 1 < MAX_LEADBYTES && info.LeadByte[i]; i += 2)
         for (unsigned byte = info.LeadByte[i]; byte <= info.LeadByte[i + 1]; ++byte)
-            leadBytes_.set(byte);
+            leadBytes.set(byte);
+    return leadBytes;
 }
 
-bool AnsiCharacters::IsSecondByte(const std::string& text, std::size_t index) const
-{
-    std::size_t leadRun = 0;
-    while (leadRun < index && IsLeadByte(static_cast<unsigned char>(text[index - leadRun - 1])))
-        ++leadRun;
-    return leadRun % 2 == 1;
-}
+}  // namespace
 
-std::size_t AnsiCharacters::LengthAt(const std::string& text, std::size_t index) const
-{
-    return IsLeadByte(static_cast<unsigned char>(text[index])) && index + 1 < text.size() ? 2 : 1;
-}
-
-bool AnsiCharacters::EndsWithSingle(const std::string& text, char c) const
-{
-    return !text.empty() && text.back() == c && !IsSecondByte(text, text.size() - 1);
-}
+AnsiCharacters::AnsiCharacters() : CodePageCharacters(AnsiLeadBytes()) {}

@@ -1,33 +1,14 @@
-// Characters of 8-bit texts in the system's ANSI code page: on a system with
-// double-byte support, a lead byte forms one character with the byte after it.
+// The characters of 8-bit texts in the system's ANSI code page.
 #ifndef BV_DOUBLE_BYTE_H
 #define BV_DOUBLE_BYTE_H
 
-#include <bitset>
-#include <cstddef>
-#include <string>
+#include "code_page_characters.h"
 
-class AnsiCharacters {
+class AnsiCharacters : public CodePageCharacters {
 public:
     // Reads the lead-byte ranges of the ANSI code page; none at all when the
     // system has no double-byte support.
     AnsiCharacters();
-
-    bool IsLeadByte(unsigned char byte) const { return leadBytes_[byte]; }
-
-    // True when the byte at index is the second byte of a double-byte
-    // character: the run of lead bytes directly before it has an odd length.
-    bool IsSecondByte(const std::string& text, std::size_t index) const;
-
-    // The length (1 or 2) of the character that starts at index.  A lead byte
-    // at the very end, with nothing after it, is a character by itself.
-    std::size_t LengthAt(const std::string& text, std::size_t index) const;
-
-    // True when the text's last character is the single byte c by itself.
-    bool EndsWithSingle(const std::string& text, char c) const;
-
-private:
-    std::bitset<256> leadBytes_;
 };
 
 #endif

@@ -1,11 +1,8 @@
-// GUID texts and unique paths in the system's temporary folder.
+// Unique paths in the system's temporary folder.
 #ifndef BV_TEMP_PATH_H
 #define BV_TEMP_PATH_H
 
 #include <string>
-
-// A new GUID in its 38-character registry form: {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}.
-std::string NewGuidText();
 
 // The temporary folder, a new GUID text and, when the extension is not
 // blank, "." and the extension unchanged.  No file is created.

@@ -2,26 +2,7 @@
 
 #include <windows.h>
 
-#include "failure.h"
 #include "file_handle.h"
-
-namespace {
-
-std::string ReadWholeFile(const std::string& path)
-{
-    FileHandle file(CreateFileOrThrow(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING));
-    std::string text;
-    char buffer[65536];
-    DWORD got = 0;
-    do {
-        if (!ReadFile(file.Get(), buffer, sizeof buffer, &got, nullptr))
-            ThrowLastError();
-        text.append(buffer, got);
-    } while (got > 0);
-    return text;
-}
-
-}  // namespace
 
 TArrayStrings SplitLines(const std::string& text)
 {
@@ -40,7 +21,8 @@ TArrayStrings SplitLines(const std::string& text)
 
 TArrayStrings ReadTextLines(const std::string& path)
 {
-    return SplitLines(ReadWholeFile(path));
+    const FileHandle file(CreateFileOrThrow(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING));
+    return SplitLines(ReadFileBytes(file.Get()));
 }
 
 void WriteTextLines(const std::string& path, const TArrayStrings& lines)
@@ -48,9 +30,6 @@ void WriteTextLines(const std::string& path, const TArrayStrings& lines)
     std::string text;
     for (const std::string& line : lines)
         text += line + "\r\n";
-    FileHandle file(CreateFileOrThrow(path, GENERIC_WRITE, 0, CREATE_ALWAYS));
-    DWORD written = 0;
-    if (!WriteFile(file.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr) ||
-        written != text.size())
-        ThrowLastError();
+    const FileHandle file(CreateFileOrThrow(path, GENERIC_WRITE, 0, CREATE_ALWAYS));
+    WriteFileBytes(file.Get(), text);
 }

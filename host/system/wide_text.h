@@ -4,11 +4,17 @@
 #ifndef BV_WIDE_TEXT_H
 #define BV_WIDE_TEXT_H
 
-#include <cstddef>
+#include <optional>
 #include <string>
 
 std::wstring WideText(const std::string& text);  // MultiByteToWideChar, CP_ACP, flags 0
 std::string AnsiText(const std::wstring& text);  // WideCharToMultiByte, CP_ACP, flags 0
+
+// The 8-bit form of a path without any character replaced: a look-alike or
+// "?" would name another file or none.  A path that the code page cannot
+// carry gives its short form instead, and nothing when that cannot be had
+// (the file does not exist, the volume keeps no short names) or carried.
+std::optional<std::string> AnsiPath(const std::wstring& path);
 
 // Removes the characters 0 to 32 at the chosen ends of the 16-bit copy and
 // converts the rest back, so that no byte of a double-byte character is taken
@@ -19,25 +25,5 @@ std::string TrimAsWideText(const std::string& text, TrimEnds ends = TrimEnds::Bo
 // True when the 16-bit copy holds no character above the space: the empty
 // text included.
 bool IsBlankAsWideText(const std::string& text);
-
-// An option word of an action and the flags it stands for.
-template <typename Flags>
-struct OptionWord {
-    const wchar_t* word;
-    Flags flags;
-};
-
-// The flags of every option word found anywhere in the 16-bit copy of the
-// text, with case: any separator works and other words are ignored.
-template <typename Flags, std::size_t Count>
-Flags OptionFlagsIn(const std::string& text, const OptionWord<Flags> (&words)[Count])
-{
-    const std::wstring wide = WideText(text);
-    Flags flags = 0;
-    for (const OptionWord<Flags>& option : words)
-        if (wide.find(option.word) != std::wstring::npos)
-            flags |= option.flags;
-    return flags;
-}
 
 #endif

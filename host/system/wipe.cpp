@@ -13,9 +13,10 @@ namespace {
 
 constexpr int OverwritesPerPass = 3;
 
-// One overwrite: the whole file from offset 0, the block repeated.  Writes
-// and the flush are not checked: a wipe goes on over a failed write.
-void OverwriteFile(HANDLE file, const WipeBlock& block)
+// One overwrite: the whole file from offset 0, the block repeated, then
+// flushed.  Stops at the first write or flush that fails and answers its
+// error code; ERROR_SUCCESS when all went through.
+DWORD OverwriteFile(HANDLE file, const WipeBlock& block)
 {
     LARGE_INTEGER size;
     if (!GetFileSizeEx(file, &size))
@@ -25,11 +26,29 @@ void OverwriteFile(HANDLE file, const WipeBlock& block)
         ThrowLastError();
     for (uint64_t remaining = static_cast<uint64_t>(size.QuadPart); remaining > 0;) {
         DWORD piece = static_cast<DWORD>(std::min<uint64_t>(remaining, block.size()));
-        DWORD written;
-        WriteFile(file, block.data(), piece, &written, nullptr);
+        DWORD written = 0;
+        if (!WriteFile(file, block.data(), piece, &written, nullptr))
+            return GetLastError();
+        if (written != piece)
+            return ShortWriteError;
         remaining -= piece;
     }
-    FlushFileBuffers(file);
+    return FlushFileBuffers(file) ? ERROR_SUCCESS : GetLastError();
+}
+
+// Every overwrite of every pass, each with a new block; the first error code
+// ends them.
+DWORD OverwritePasses(HANDLE file, uint8_t passes)
+{
+    WipeBlock block;
+    for (int pass = 0; pass <= passes; ++pass) {
+        for (int overwrite = 0; overwrite < OverwritesPerPass; ++overwrite) {
+            FillRandomBlock(block);
+            if (DWORD error = OverwriteFile(file, block))
+                return error;
+        }
+    }
+    return ERROR_SUCCESS;
 }
 
 }  // namespace
@@ -40,20 +59,16 @@ void FillRandomBlock(WipeBlock& block)
         byte = static_cast<uint8_t>(RandomBelow(256));
 }
 
-void WipeAndDeleteFile(const std::string& path, uint8_t passes)
+DWORD WipeAndDeleteFile(const std::string& path, uint8_t passes)
 {
     if (!FileExists(path))
-        return;
+        return ERROR_SUCCESS;
     ReseedRandom();
     {
         FileHandle file(CreateFileOrThrow(path, GENERIC_READ | GENERIC_WRITE, 0, OPEN_EXISTING));
-        WipeBlock block;
-        for (int pass = 0; pass <= passes; ++pass) {
-            for (int overwrite = 0; overwrite < OverwritesPerPass; ++overwrite) {
-                FillRandomBlock(block);
-                OverwriteFile(file.Get(), block);
-            }
-        }
+        // The file is closed and kept when the overwriting fails.
+        if (DWORD error = OverwritePasses(file.Get(), passes))
+            return error;
     }
-    DeleteFileA(path.c_str());
+    return DeleteFileA(path.c_str()) ? ERROR_SUCCESS : GetLastError();
 }

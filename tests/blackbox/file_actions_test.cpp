@@ -35,25 +35,57 @@ protected:
 
 // ---- bvWipeFile ------------------------------------------------------------
 
-// What the wipe asks of the file system: writes pass through, flushes are
-// only counted (hundreds of real flushes would slow the test for nothing).
+// What the wipe asks of the file system: writes and deletions pass through,
+// flushes are only counted (hundreds of real flushes would slow the test for
+// nothing).  A test may have one of these calls fail.
+// The failure to make: at the write or flush of this number (from 1), or at
+// the deletion; it leaves error.  A short write writes one byte less and
+// reports success.
+struct WipeFailure {
+    int write = 0;
+    bool shortWrite = false;
+    int flush = 0;
+    bool deletion = false;
+    DWORD error = ERROR_SUCCESS;
+};
+
 struct WipeCalls {
     int writes = 0;
     int flushes = 0;
+    int deletions = 0;
+    WipeFailure failure;
     decltype(&WriteFile) write = nullptr;
+    decltype(&DeleteFileA) deleteFile = nullptr;
 };
 WipeCalls wipeCalls;
 
+BOOL Refuse()
+{
+    SetLastError(wipeCalls.failure.error);
+    return FALSE;
+}
+
 BOOL WINAPI CountedWrite(HANDLE file, LPCVOID data, DWORD size, LPDWORD written, LPOVERLAPPED overlapped)
 {
-    ++wipeCalls.writes;
-    return wipeCalls.write(file, data, size, written, overlapped);
+    if (++wipeCalls.writes != wipeCalls.failure.write)
+        return wipeCalls.write(file, data, size, written, overlapped);
+    if (!wipeCalls.failure.shortWrite) {
+        *written = 0;
+        return Refuse();
+    }
+    SetLastError(ERROR_ALREADY_EXISTS);  // a stale code that must not be reported
+    return wipeCalls.write(file, data, size - 1, written, overlapped);
 }
 
 BOOL WINAPI CountedFlush(HANDLE)
 {
-    ++wipeCalls.flushes;
-    return TRUE;
+    return ++wipeCalls.flushes == wipeCalls.failure.flush ? Refuse() : TRUE;
+}
+
+BOOL WINAPI CountedDeletion(LPCSTR path)
+{
+    ++wipeCalls.deletions;
+    return wipeCalls.failure.deletion ? Refuse() : wipeCalls.deleteFile(path);
 }
 
 class WipeFile : public FileActions {
@@ -62,8 +94,10 @@ protected:
     {
         wipeCalls = WipeCalls();
         wipeCalls.write = SystemFunction<decltype(WriteFile)>("kernel32.dll", "WriteFile");
+        wipeCalls.deleteFile = SystemFunction<decltype(DeleteFileA)>("kernel32.dll", "DeleteFileA");
         patches.Add("kernel32.dll", "WriteFile", CountedWrite);
         patches.Add("kernel32.dll", "FlushFileBuffers", CountedFlush);
+        patches.Add("kernel32.dll", "DeleteFileA", CountedDeletion);
     }
 
     uint32_t Wipe(const std::string& path, const std::string& passes = "1")
@@ -138,6 +172,50 @@ TEST_F(WipeFile, MissingFileOrFolderIsReported)
     EXPECT_TRUE(FileIsThere(folder));
 }
 
+// The first write or flush that fails ends the overwriting: the file is
+// closed and kept, and the error is reported.  So is a failed deletion after
+// all the overwrites.
+TEST_F(WipeFile, FailedWriteFlushOrDeletionIsReportedAndKeepsTheFile)
+{
+    // 3000 bytes: three writes (1025, 1025 and 950 bytes) and a flush per
+    // overwrite, six overwrites in all.
+    const struct {
+        const char* label;
+        WipeFailure failure;
+        DWORD reported;
+        int writes, flushes, deletions;
+    } cases[] = {
+        // write, short, flush, deletion, error left
+        {"first write refused", {1, false, 0, false, ERROR_LOCK_VIOLATION}, ERROR_LOCK_VIOLATION, 1, 0, 0},
+        {"write of the second overwrite refused", {5, false, 0, false, ERROR_DISK_FULL}, ERROR_DISK_FULL, 5, 1, 0},
+        {"short first write", {1, true, 0, false, ERROR_SUCCESS}, ERROR_DISK_FULL, 1, 0, 0},
+        {"short last piece", {3, true, 0, false, ERROR_SUCCESS}, ERROR_DISK_FULL, 3, 0, 0},
+        {"first flush refused", {0, false, 1, false, ERROR_IO_DEVICE}, ERROR_IO_DEVICE, 3, 1, 0},
+        {"last flush refused", {0, false, 6, false, ERROR_CRC}, ERROR_CRC, 18, 6, 0},
+        {"deletion refused", {0, false, 0, true, ERROR_ACCESS_DENIED}, ERROR_ACCESS_DENIED, 18, 6, 1},
+    };
+    WatchWrites();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_TRUE(WriteWholeFile(file, std::string(3000, 'S')));
+        wipeCalls.writes = wipeCalls.flushes = wipeCalls.deletions = 0;
+        wipeCalls.failure = c.failure;
+        host.ClearRecords();
+        host.ClearAllVariables();
+
+        ExpectFailed(host, Wipe(file), SystemMessage(c.reported));
+        EXPECT_EQ(wipeCalls.writes, c.writes);
+        EXPECT_EQ(wipeCalls.flushes, c.flushes);
+        EXPECT_EQ(wipeCalls.deletions, c.deletions);
+        EXPECT_EQ(ReadWholeFile(file).size(), 3000u) << "the file is kept whole";
+        // Closed: nothing holds it any more.
+        HANDLE exclusive = CreateFileA(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr);
+        EXPECT_NE(exclusive, INVALID_HANDLE_VALUE) << "the file is still open";
+        CloseHandle(exclusive);
+    }
+}
+
 // A file held open by another program cannot be wiped; the action ends
 // without a word and the file stays as it was.
 TEST_F(WipeFile, FileInUseIsLeftAloneAndUnreported)
@@ -165,7 +243,7 @@ struct ShellCall {
     LPVOID nameMappings = nullptr;
     // The answer: the real shell's, or a made-up one.
     decltype(&SHFileOperationA) real = nullptr;
-    int result = 0;
+    int result = 0;  // made up, or what the real shell answered
     BOOL aborted = FALSE;
     DWORD lastError = 0;  // set before a made-up answer; read after a real one
 };
@@ -196,7 +274,7 @@ int WINAPI RecordedShellOperation(LPSHFILEOPSTRUCTA record)
     call.abortedOnEntry = record->fAnyOperationsAborted;
     call.nameMappings = record->hNameMappings;
     if (call.real) {
-        int result = call.real(record);
+        int result = call.result = call.real(record);
         call.lastError = GetLastError();
         SetLastError(call.lastError);
         return result;
@@ -356,17 +434,63 @@ TEST_F(FileOperation, AbortedPartGivesCancel)
     EXPECT_FALSE(host.HasVar("LastError"));
 }
 
-TEST_F(FileOperation, ShellFailureLeavesOnlyTheSystemMessage)
+// A failure is told from the value the shell returns; the thread's last
+// error (0 under Wine) says nothing.
+TEST_F(FileOperation, ShellFailureIsDescribedByTheValueReturned)
 {
+    const struct {
+        int returned;
+        std::string message;
+    } cases[] = {
+        // the shell's own values, before the ordinary codes they coincide with
+        {0x71, "The source and destination are the same file"},
+        {0x7C, "A source or destination path is invalid"},
+        {0x7E, "The destination is an existing file where a folder was expected"},  // also 126
+        {0xB7, "A path became longer than 260 characters during the operation"},    // also 183
+        {0x10000, "An unspecified error occurred on the destination"},
+        // ordinary codes
+        {ERROR_ACCESS_DENIED, SystemMessage(ERROR_ACCESS_DENIED)},
+        {ERROR_FILE_NOT_FOUND, SystemMessage(ERROR_FILE_NOT_FOUND)},
+    };
     WatchShell();
-    shellCall.result = 0x7C;
-    shellCall.lastError = ERROR_ACCESS_DENIED;
-    host.SetVar("Result", "before");
-    host.ClearRecords();
-    EXPECT_EQ(Operate("FO_COPY", a, b), 1u);
-    EXPECT_EQ(host.Var("LastError"), SystemMessage(ERROR_ACCESS_DENIED));
-    EXPECT_EQ(host.Var("Result"), "before");
-    EXPECT_EQ(host.SetCalls().size(), 1u);
+    for (const auto& c : cases) {
+        shellCall.result = c.returned;
+        host.SetVar("Result", "before");
+        host.ClearRecords();
+        EXPECT_EQ(Operate("FO_COPY", a, b), 1u);
+        EXPECT_EQ(host.Var("LastError"), c.message) << std::hex << c.returned;
+        EXPECT_EQ(host.Var("Result"), "before");
+        EXPECT_EQ(host.SetCalls().size(), 1u);
+    }
+}
+
+TEST_F(FileOperation, ItemTooLongForTheShellIsRefusedBeforeIt)
+{
+    const std::string longest(MAX_PATH - 1, 'a');
+    const std::string tooLong(MAX_PATH, 'a');
+    const struct {
+        std::string sources, destinations;
+    } cases[] = {
+        {tooLong, "y"},
+        {"x", tooLong},
+        {"x|" + std::string(5000, 'a'), "y"},
+        {"x", "y|" + tooLong},
+    };
+    WatchShell();
+    for (const auto& c : cases) {
+        host.SetVar("Result", "before");
+        host.ClearRecords();
+        EXPECT_EQ(Operate("FO_COPY", c.sources, c.destinations), 1u);
+        EXPECT_EQ(host.Var("LastError"), SystemMessage(ERROR_FILENAME_EXCED_RANGE));
+        EXPECT_EQ(host.Var("Result"), "before");
+        EXPECT_EQ(host.SetCalls().size(), 1u);
+    }
+    EXPECT_EQ(shellCall.count, 0);
+    host.ClearAllVariables();
+    ExpectDone(Operate("FO_COPY", longest, longest));
+    // The shell reads no further than the empty item, nor does the length test.
+    ExpectDone(Operate("FO_COPY", "x||" + tooLong, "y"));
+    EXPECT_EQ(shellCall.count, 2);
 }
 
 // ---- bvFileOperation with the real shell -----------------------------------
@@ -411,14 +535,16 @@ TEST_F(FileOperation, EmptyItemEndsTheList)
     EXPECT_EQ(ReadWholeFile(b), "second");
 }
 
-TEST_F(FileOperation, MissingSourceReportsTheSystemMessage)
+TEST_F(FileOperation, MissingSourceIsDescribed)
 {
     WatchShell(true);
     host.SetVar("Result", "before");
     host.ClearRecords();
     EXPECT_EQ(Operate("FO_COPY", scratch / "missing.txt", folder), 1u);
     EXPECT_EQ(shellCall.count, 1);
-    EXPECT_EQ(host.Var("LastError"), SystemMessage(shellCall.lastError));
+    ASSERT_NE(shellCall.result, 0);
+    EXPECT_FALSE(host.Var("LastError").empty()) << "the shell answered " << std::hex << shellCall.result;
+    EXPECT_NE(host.Var("LastError"), SystemMessage(ERROR_SUCCESS));
     EXPECT_EQ(host.Var("Result"), "before");
     EXPECT_EQ(host.SetCalls().size(), 1u);
 }

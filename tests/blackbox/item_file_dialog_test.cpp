@@ -317,6 +317,7 @@ TEST_F(ItemFileDialog, EachActionsDialogKindOwnerAndDisabledWindows)
         EXPECT_EQ(dialog.showOwner, c.owned ? window : nullptr) << c.action;
         EXPECT_EQ(dialog.enabledDuringShow, (std::vector<bool>{c.owned, false})) << c.action;
         EXPECT_TRUE(IsWindowEnabled(window) && IsWindowEnabled(other)) << c.action;
+        EXPECT_EQ(GetActiveWindow(), window) << c.action;  // active again, owner or not
     }
     DestroyWindow(other);
     DestroyWindow(window);
@@ -428,6 +429,57 @@ TEST_F(RealItemFileDialog, SaveWithTitleAndDefaultExtension)
         ASSERT_TRUE(watcher.Found());
     }
     EXPECT_EQ(host.Var("Result"), "False");
+}
+
+// Names outside the ANSI code page (1252 in the suite): the system's
+// look-alike for "\u0141" is "L", which would name the other file.
+const wchar_t* const LookAlikeName = L"\u0141x.txt";
+const wchar_t* const CyrillicName = L"\u0424\u0430\u0439\u043b.txt";
+
+bool OutsideTheCodePage(const std::wstring& name)
+{
+    BOOL replaced = FALSE;
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, name.c_str(), -1, nullptr, 0, nullptr, &replaced);
+    return replaced != FALSE;
+}
+
+DialogWatcher::Answer OkWithWideFileName(std::wstring name)
+{
+    return [name](HWND dialog) {
+        SendMessageW(DialogWatcher::FindChild(dialog, "Edit"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
+        DialogWatcher::PressOk(dialog);
+    };
+}
+
+TEST_F(RealItemFileDialog, PathOutsideTheCodePageGivesItsShortForm)
+{
+    ASSERT_TRUE(OutsideTheCodePage(LookAlikeName));
+    ASSERT_TRUE(WriteWholeFile(scratch / "Lx.txt", "look-alike"));
+    HANDLE chosen = CreateFileW((Wide(scratch.Path()) + L"\\" + LookAlikeName).c_str(), GENERIC_WRITE, 0, nullptr,
+                                CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(chosen, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    WriteFile(chosen, "chosen", 6, &written, nullptr);
+    CloseHandle(chosen);
+    {
+        DialogWatcher watcher("Open", OkWithWideFileName(LookAlikeName));
+        EXPECT_EQ(Run("bvOpenFileDialog", ""), 1u);
+        ASSERT_TRUE(watcher.Found());
+    }
+    EXPECT_EQ(ReadWholeFile(host.Var("Result")), "chosen") << host.Var("Result");
+}
+
+// A new file has no short form yet: no 8-bit text names it.
+TEST_F(RealItemFileDialog, NewNameOutsideTheCodePageCountsAsFailed)
+{
+    ASSERT_TRUE(OutsideTheCodePage(CyrillicName));
+    {
+        DialogWatcher watcher("", OkWithWideFileName(CyrillicName));
+        EXPECT_EQ(Run("bvSaveFileDialog", ""), 1u);
+        ASSERT_TRUE(watcher.Found());
+    }
+    EXPECT_EQ(host.Var("Result"), "False");
+    EXPECT_FALSE(host.HasVar("LastError"));
 }
 
 }  // namespace

@@ -84,4 +84,24 @@ TEST(MonitorPower, SendsTheSystemCommandToTheActiveWindowAndWaits)
     DestroyWindow(fakeActiveWindow);
 }
 
+// A message to no window would answer 0, which must not read as done.
+TEST(MonitorPower, WithoutAnActiveWindowNothingIsSent)
+{
+    TestHost host;
+    ImportPatch send(host.Module(), "USER32.dll", "SendMessageA", reinterpret_cast<void*>(RecordSendMessageA));
+    ImportPatch active(host.Module(), "USER32.dll", "GetActiveWindow", reinterpret_cast<void*>(FakeGetActiveWindow));
+    fakeActiveWindow = nullptr;
+    answer = 0;
+
+    for (const char* action : {"bvMonitorOff", "bvMonitorOn"}) {
+        sentMessages.clear();
+        host.ClearAllVariables();
+        host.ClearRecords();
+        EXPECT_EQ(host.Run(action, {"Result"}), 1u) << action;
+        EXPECT_EQ(host.Var("Result"), "False") << action;
+        EXPECT_EQ(host.SetCalls().size(), 1u) << action << ": only the result is written";
+        EXPECT_TRUE(sentMessages.empty()) << action;
+    }
+}
+
 }  // namespace

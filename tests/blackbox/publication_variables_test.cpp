@@ -123,6 +123,7 @@ TEST(ClearVariables, NamedItemsAreDefinedAndClearedWithoutAskingForTheList)
     EXPECT_EQ(host.Var("a"), "");
     EXPECT_EQ(host.Var("c"), "");
     EXPECT_TRUE(host.Errors().empty());
+    EXPECT_FALSE(host.HasVar("LastError"));
 }
 
 TEST(ClearVariables, EmptyListDefinesTheEmptyName)
@@ -153,6 +154,7 @@ TEST(ClearVariables, StarTakesEveryLineOfTheHostsFile)
     host.SaveVariablesAs("A=1\rB=2\nno sign\r\nq\"uote=3\r\nC=x=y\r\n\0D=4\r\n"s);
     EXPECT_EQ(host.Run("bvClearVariables", {"*"}), 1u);
     EXPECT_EQ(WithoutSaveLines(host.PlayedLines()), DefineLines({"A", "B", "", "C"}));
+    EXPECT_EQ(host.Var("LastError"), "Invalid \"bvClearVariables\" action arguments");  // q"uote
     ExpectTemporaryFilesGone(host);
 }
 
@@ -178,13 +180,15 @@ TEST(ClearVariables, ListIsFetchedAgainWhileTheHostGaveNone)
     EXPECT_TRUE(WithoutSaveLines(host.PlayedLines()).empty());
 }
 
-TEST(ClearVariables, NamesThatCouldBreakTheScriptLineAreSkipped)
+TEST(ClearVariables, NamesThatCouldBreakTheScriptLineAreSkippedAndReported)
 {
     TestHost host;
     host.SetVar("Evil", "kept");
     EXPECT_EQ(host.Run("bvClearVariables", {"a\" \"b,x\rClearVariables \"Evil,c\nd,ok"}), 1u);
     EXPECT_EQ(host.PlayedLines(), DefineLines({"ok"}));
     EXPECT_EQ(host.Var("Evil"), "kept");
+    EXPECT_EQ(host.Var("LastError"), "Invalid \"bvClearVariables\" action arguments");
+    EXPECT_EQ(host.SetCalls().size(), 1u);  // once, whatever the number of such names
 }
 
 TEST(ClearVariables, UnreadableHostFileEndsTheActionAndIsStillDeleted)

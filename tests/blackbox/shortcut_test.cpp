@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "action_outcome.h"
 #include "scratch_folder.h"
 #include "system_message.h"
 #include "test_host.h"
@@ -118,6 +119,21 @@ TEST_F(AddShortcut, ExistingLinkIsReplaced)
     Add(targetFile, links, "same", "old");
     EXPECT_EQ(Add(targetFile, links, "same", "new"), 1u);
     EXPECT_EQ(ReadLink(links + "\\same.lnk").arguments, "new");
+}
+
+TEST_F(AddShortcut, OlderLinkHeldOpenIsKeptAndTheFailedSaveReported)
+{
+    const std::string path = links + "\\held.lnk";
+    ASSERT_EQ(Add(targetFile, links, "held", "old"), 1u);
+    const std::string before = ReadWholeFile(path);
+    HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    host.ClearRecords();
+    const uint32_t result = Add(targetFile, links, "held", "new");
+    CloseHandle(held);
+    ExpectFailed(host, result, SystemMessage(ERROR_SHARING_VIOLATION));
+    EXPECT_EQ(ReadWholeFile(path), before);
+    EXPECT_EQ(ReadLink(path).arguments, "old");
 }
 
 TEST_F(AddShortcut, MissingTargetIsReportedBeforeAnyComWork)

@@ -287,8 +287,8 @@ TEST_F(SystemActions, OptionWordsSelectTheExitFlags)
         {"bvLogOff", "EWX_FORCE|EWX_FORCEIFHUNG", 0x00}, {"bvLogOff", "EWX_LOGOFF", 0x00},
         {"bvPowerOff", "", 0x08}, {"bvPowerOff", "EWX_FORCE", 0x0C}, {"bvPowerOff", "EWX_FORCEIFHUNG", 0x18},
         {"bvReboot", "", 0x02}, {"bvReboot", "EWX_FORCE", 0x06}, {"bvReboot", "EWX_FORCEIFHUNG", 0x12},
-        // The power-off bit with 0x20, not EWX_RESTARTAPPS.
-        {"bvRestart", "", 0x28}, {"bvRestart", "EWX_FORCE", 0x2C}, {"bvRestart", "EWX_FORCEIFHUNG", 0x38},
+        // EWX_RESTARTAPPS, never the power-off bit.
+        {"bvRestart", "", 0x40}, {"bvRestart", "EWX_FORCE", 0x44}, {"bvRestart", "EWX_FORCEIFHUNG", 0x50},
         {"bvShutdown", "", 0x01}, {"bvShutdown", "EWX_FORCE", 0x05}, {"bvShutdown", "EWX_FORCEIFHUNG", 0x11},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "guid_text.h"
 #include "paths.h"
 #include "temp_path.h"
 
@@ -30,7 +31,7 @@ std::string TempFolder()
     return folder;
 }
 
-TEST(TempPath, GuidTextHasTheRegistryForm)
+TEST(GuidText, HasTheRegistryForm)
 {
     std::string first = NewGuidText();
     EXPECT_TRUE(IsGuidText(first)) << first;

@@ -239,3 +239,18 @@ TEST(FailureMessages, SystemErrorTextDropsTrailingDotsAndBlanks)
               0u);
     EXPECT_EQ(SystemErrorText(unknown), "");
 }
+
+TEST(FailureMessages, ComErrorTextUnwrapsOnlyWindowsCodes)
+{
+    const struct {
+        HRESULT result;
+        DWORD code;  // whose system message text is expected
+    } cases[] = {
+        {HRESULT_FROM_WIN32(ERROR_SHARING_VIOLATION), ERROR_SHARING_VIOLATION},
+        {E_OUTOFMEMORY, ERROR_OUTOFMEMORY},  // of the Windows facility too
+        {STG_E_ACCESSDENIED, static_cast<DWORD>(STG_E_ACCESSDENIED)},  // not ERROR_ACCESS_DENIED
+        {E_FAIL, static_cast<DWORD>(E_FAIL)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ComErrorText(c.result), SystemErrorText(c.code)) << std::hex << c.result;
+}

@@ -146,7 +146,7 @@ protected:
     {
         Observed call;
         call.counterBefore = CounterLow();
-        WipeAndDeleteFile(path, passes);
+        EXPECT_EQ(WipeAndDeleteFile(path, passes), DWORD{ERROR_SUCCESS}) << path;
         call.counterAfter = CounterLow();
         call.stateAfter = RandomState;
         return call;
@@ -210,7 +210,7 @@ TEST_F(Wipe, MissingPathOrFolderDoesNothing)
     };
     for (const std::string& path : cases) {
         RandomState = 0x12345678u;
-        WipeAndDeleteFile(path, 1);
+        EXPECT_EQ(WipeAndDeleteFile(path, 1), DWORD{ERROR_SUCCESS}) << "path \"" << path << "\"";
         EXPECT_EQ(RandomState, 0x12345678u) << "path \"" << path << "\"";
     }
     EXPECT_TRUE(PathExists(folder_));
@@ -228,7 +228,7 @@ TEST_F(Wipe, FileHeldOpenIsRefusedAndKept)
     Observed call{CounterLow(), 0, 0};
     std::string message;
     try {
-        WipeAndDeleteFile(path, 1);
+        static_cast<void>(WipeAndDeleteFile(path, 1));
     } catch (const std::runtime_error& error) {
         message = error.what();
     }

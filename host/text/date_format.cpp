@@ -2,9 +2,6 @@
 
 #include <cstring>
 
-#include "double_byte.h"
-#include "whole_number.h"
-
 namespace {
 
 const std::size_t MaxFormattedLength = 256;
@@ -12,26 +9,6 @@ const std::size_t MaxFormattedLength = 256;
 // The caller's format is level 1; a named format (c, ddddd, t ...) is
 // expanded at level 2, where named formats give nothing.
 const int NamedFormatLevel = 2;
-
-std::string LocaleText(LCID locale, LCTYPE item, const std::string& fallback)
-{
-    char buffer[256];
-    int length = GetLocaleInfoA(locale, item, buffer, sizeof buffer);
-    return length > 0 ? std::string(buffer, length - 1) : fallback;
-}
-
-int32_t LocaleNumber(LCID locale, LCTYPE item, int32_t fallback)
-{
-    char buffer[16];
-    if (GetLocaleInfoA(locale, item, buffer, sizeof buffer) <= 0)
-        return fallback;
-    return WholeNumberOr(buffer, fallback);
-}
-
-std::string FirstCharacter(const std::string& text)
-{
-    return text.substr(0, 1);
-}
 
 bool IsAsciiLetter(char c)
 {
@@ -58,19 +35,6 @@ bool IsClockMarker(const std::string& text, std::size_t at)
 {
     return StartsWithIgnoringCase(text, at, "am/pm") || StartsWithIgnoringCase(text, at, "a/p") ||
            StartsWithIgnoringCase(text, at, "ampm");
-}
-
-// 0 for Sunday to 6 for Saturday, for a date of the Gregorian calendar.
-int DayOfWeek(const DateTimeFields& time)
-{
-    int year = time.year;
-    int month = time.month;
-    if (month < 3) {
-        month += 12;
-        --year;
-    }
-    const int day = time.day + (13 * (month + 1)) / 5 + year + year / 4 - year / 100 + year / 400;
-    return (day + 6) % 7;  // the sum counts from Saturday
 }
 
 std::string Digits(unsigned value, int minimumDigits)
@@ -109,7 +73,7 @@ private:
     std::size_t QuoteEnd(const std::string& format, std::size_t at, char quote) const
     {
         while (at < format.size() && format[at] != quote)
-            at += characters_.LengthAt(format, at);
+            at += locale_.characters.LengthAt(format, at);
         return at;
     }
 
@@ -131,7 +95,6 @@ private:
 
     const DateTimeFields& time_;
     const DateFormatLocale& locale_;
-    const AnsiCharacters characters_;
     std::string text_;
 };
 
@@ -140,7 +103,7 @@ private:
 bool DateTimeWriter::HourRunIsOnTwelveHourClock(const std::string& format, std::size_t at) const
 {
     char quote = 0;
-    for (; at < format.size(); at += characters_.LengthAt(format, at)) {
+    for (; at < format.size(); at += locale_.characters.LengthAt(format, at)) {
         const char c = format[at];
         if (c == 'h' || c == 'H')
             return false;
@@ -176,17 +139,11 @@ void DateTimeWriter::AppendMonth(int count)
 
 void DateTimeWriter::AppendAlternateCalendar(const char* picture, bool dropLeadingZero)
 {
-    SYSTEMTIME date{};
-    date.wYear = time_.year;
-    date.wMonth = time_.month;
-    date.wDay = time_.day;
-    date.wDayOfWeek = static_cast<WORD>(DayOfWeek(time_));
-    char buffer[256];
-    if (GetDateFormatA(locale_.locale, DATE_USE_ALT_CALENDAR, &date, picture, buffer, sizeof buffer) <= 0)
+    if (!locale_.alternateCalendar)
         return;
-    const char* shown = buffer;
-    if (dropLeadingZero && shown[0] == '0' && shown[1] != '\0')
-        ++shown;
+    std::string shown = locale_.alternateCalendar(picture, time_);
+    if (dropLeadingZero && shown.size() > 1 && shown[0] == '0')
+        shown.erase(0, 1);
     text_ += shown;
 }
 
@@ -197,8 +154,8 @@ void DateTimeWriter::Append(const std::string& format, int level)
     std::size_t at = 0;
     while (at < format.size()) {
         const char starter = format[at];
-        if (characters_.IsLeadByte(static_cast<unsigned char>(starter))) {
-            const std::size_t length = characters_.LengthAt(format, at);
+        if (locale_.characters.IsLeadByte(static_cast<unsigned char>(starter))) {
+            const std::size_t length = locale_.characters.LengthAt(format, at);
             text_.append(format, at, length);
             at += length;
             lastStart = ' ';
@@ -323,10 +280,23 @@ void DateTimeWriter::Append(const std::string& format, int level)
 
 }  // namespace
 
+int DayOfWeek(const DateTimeFields& date)
+{
+    int year = date.year;
+    int month = date.month;
+    if (month < 3) {
+        month += 12;
+        --year;
+    }
+    const int day = date.day + (13 * (month + 1)) / 5 + year + year / 4 - year / 100 + year / 400;
+    return (day + 6) % 7;  // the sum counts from Saturday
+}
+
 DateFormatLocale DefaultDateFormatLocale()
 {
     return DateFormatLocale{
-        LOCALE_USER_DEFAULT,
+        CodePageCharacters(),
+        nullptr,
         "m/d/yy",
         "mmmm d, yyyy",
         BuildTimeFormat(0, 0, 0, false),
@@ -343,55 +313,6 @@ DateFormatLocale DefaultDateFormatLocale()
     };
 }
 
-DateFormatLocale ReadDateFormatLocale(LCID locale)
-{
-    const DateFormatLocale defaults = DefaultDateFormatLocale();
-    DateFormatLocale values = defaults;
-    values.locale = locale;
-
-    const int32_t calendarType = LocaleNumber(locale, LOCALE_ICALENDARTYPE, 1);
-    const LANGID language = PRIMARYLANGID(LANGIDFROMLCID(locale));
-    values.shortDateFormat = AdaptDateFormat(
-        LocaleText(locale, LOCALE_SSHORTDATE, defaults.shortDateFormat), calendarType, language);
-    values.longDateFormat = AdaptDateFormat(
-        LocaleText(locale, LOCALE_SLONGDATE, defaults.longDateFormat), calendarType, language);
-    values.dateSeparator = FirstCharacter(LocaleText(locale, LOCALE_SDATE, defaults.dateSeparator));
-    values.timeSeparator = FirstCharacter(LocaleText(locale, LOCALE_STIME, defaults.timeSeparator));
-    values.amText = LocaleText(locale, LOCALE_S1159, defaults.amText);
-    values.pmText = LocaleText(locale, LOCALE_S2359, defaults.pmText);
-
-    const int32_t clock = LocaleNumber(locale, LOCALE_ITIME, 0);
-    const int32_t markInFront = LocaleNumber(locale, LOCALE_ITIMEMARKPOSN, 0);
-    const int32_t leadingZero = LocaleNumber(locale, LOCALE_ITLZERO, 0);
-    values.shortTimeFormat = BuildTimeFormat(clock, markInFront, leadingZero, false);
-    values.longTimeFormat = BuildTimeFormat(clock, markInFront, leadingZero, true);
-
-    for (int month = 0; month < 12; ++month) {
-        values.shortMonthNames[month] = LocaleText(locale, LOCALE_SABBREVMONTHNAME1 + month,
-                                                   defaults.shortMonthNames[month]);
-        values.longMonthNames[month] =
-            LocaleText(locale, LOCALE_SMONTHNAME1 + month, defaults.longMonthNames[month]);
-    }
-    // The locale counts its days from Monday (1) to Sunday (7).
-    for (int day = 0; day < 7; ++day) {
-        const LCTYPE fromMonday = (day + 6) % 7;
-        values.shortDayNames[day] =
-            LocaleText(locale, LOCALE_SABBREVDAYNAME1 + fromMonday, defaults.shortDayNames[day]);
-        values.longDayNames[day] =
-            LocaleText(locale, LOCALE_SDAYNAME1 + fromMonday, defaults.longDayNames[day]);
-    }
-    return values;
-}
-
-namespace {
-const DateFormatLocale LoadedDateFormatLocale = ReadDateFormatLocale(GetThreadLocale());
-}
-
-const DateFormatLocale& ModuleDateFormatLocale()
-{
-    return LoadedDateFormatLocale;
-}
-
 std::string BuildTimeFormat(int32_t clock, int32_t markInFront, int32_t leadingZero, bool withSeconds)
 {
     std::string format = leadingZero != 0 ? "hh:mm" : "h:mm";
@@ -400,40 +321,6 @@ std::string BuildTimeFormat(int32_t clock, int32_t markInFront, int32_t leadingZ
     if (clock != 0)
         return format;
     return markInFront != 0 ? "AMPM " + format : format + " AMPM";
-}
-
-std::string AdaptDateFormat(const std::string& format, int32_t calendarType, LANGID primaryLanguage)
-{
-    const bool alternateCalendar = calendarType >= 3 && calendarType <= 5;
-    const bool farEast = primaryLanguage == LANG_CHINESE || primaryLanguage == LANG_JAPANESE ||
-                         primaryLanguage == LANG_KOREAN;
-    if (!alternateCalendar && !farEast)
-        return format;
-    const AnsiCharacters characters;
-    std::string adapted;
-    std::size_t at = 0;
-    while (at < format.size()) {
-        const std::size_t length = characters.LengthAt(format, at);
-        if (length > 1) {
-            adapted.append(format, at, length);
-        } else if (!alternateCalendar) {
-            if (format[at] != 'g')
-                adapted += format[at];
-        } else if (format.compare(at, 2, "gg") == 0) {
-            adapted += "ggg";
-            at += 1;
-        } else if (format.compare(at, 4, "yyyy") == 0) {
-            adapted += "eeee";
-            at += 3;
-        } else if (format.compare(at, 2, "yy") == 0) {
-            adapted += "ee";
-            at += 1;
-        } else {
-            adapted += format[at] == 'y' ? 'e' : format[at];
-        }
-        at += length;
-    }
-    return adapted;
 }
 
 std::string FormatDateTime(const std::string& format, const DateTimeFields& time,

@@ -3,11 +3,9 @@
 #include <string>
 
 #include "date_format.h"
+#include "japanese_code_page.h"
 
 namespace {
-
-const LCID EnglishUs = MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT);
-const LCID German = MAKELCID(MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN), SORT_DEFAULT);
 
 const DateTimeFields Afternoon{2011, 11, 9, 14, 5, 7, 250};  // a Wednesday
 const DateTimeFields Midnight{2011, 11, 9, 0, 0, 0, 0};
@@ -129,13 +127,44 @@ TEST(DateFormat, LocaleTexts)
     EXPECT_EQ(FormatDateTime("ampm|h", FivePastOne, locale), "|1");
 }
 
-// The Gregorian calendar is its own alternate calendar.
-TEST(DateFormat, AlternateCalendarYear)
+// Eras and years of the alternate calendar come from the locale, the leading
+// zero of a one-letter year dropped; without an alternate calendar they show
+// nothing.
+TEST(DateFormat, AlternateCalendarPictures)
 {
     DateFormatLocale locale = DefaultDateFormatLocale();
-    locale.locale = EnglishUs;
-    EXPECT_EQ(FormatDateTime("e|ee|eee|eeee", SmallNumbers, locale), "5|05|2005|2005");
-    EXPECT_EQ(FormatDateTime("e", Afternoon, locale), "11");
+    EXPECT_EQ(FormatDateTime("g|e|eeee|y", Afternoon, locale), "|||11");
+    locale.alternateCalendar = [](const char* picture, const DateTimeFields& date) {
+        return "0" + std::string(picture) + std::to_string(date.day);
+    };
+    EXPECT_EQ(FormatDateTime("g|gg|ggg|e|ee|eee|eeee|eeeee", Afternoon, locale),
+              "0gg9|0gg9|0gg9|yy9|0yy9|0yyyy9|0yyyy9|0yyyy9");
+    locale.alternateCalendar = [](const char*, const DateTimeFields&) { return std::string("0"); };
+    EXPECT_EQ(FormatDateTime("e", Afternoon, locale), "0");  // a lone zero stays
+}
+
+// In a double-byte code page a second byte is never a specifier, a quote or
+// a clock marker.
+TEST(DateFormat, DoubleByteCharactersStayLiteral)
+{
+    struct Case {
+        const char* format;
+        DateTimeFields time;
+        const char* singleByte;
+        const char* doubleByte;
+    };
+    const Case cases[] = {
+        {"\x83y", Afternoon, "\x83" "11", "\x83y"},
+        {"'\x83'y'", Afternoon, "\x83" "11", "\x83'y"},
+        {"h\x83" "a am/pm", FivePastOne, "13\x83" "a pm", "1\x83" "a pm"},
+        {"yyyy\x83", Afternoon, "2011\x83", "2011\x83"},  // a lead byte at the very end
+    };
+    DateFormatLocale locale = DefaultDateFormatLocale();
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatDateTime(c.format, c.time, locale), c.singleByte) << "format \"" << c.format << "\"";
+    locale.characters = JapaneseCharacters();
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatDateTime(c.format, c.time, locale), c.doubleByte) << "format \"" << c.format << "\"";
 }
 
 TEST(DateFormat, CutAfter256Characters)
@@ -166,50 +195,6 @@ TEST(DateFormat, BuiltTimeFormats)
     for (const Case& c : cases)
         EXPECT_EQ(BuildTimeFormat(c.clock, c.markInFront, c.leadingZero, c.withSeconds), c.expected)
             << c.clock << " " << c.markInFront << " " << c.leadingZero << " " << c.withSeconds;
-}
-
-TEST(DateFormat, AdaptedDateFormats)
-{
-    struct Case {
-        const char* format;
-        int32_t calendarType;
-        LANGID language;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"gg yyyy yy y yyy/M/d", 3, LANG_JAPANESE, "ggg eeee ee e eee/M/d"},
-        {"gg y", 4, LANG_CHINESE, "ggg e"},
-        {"yyyy", 5, LANG_ENGLISH, "eeee"},
-        {"gg yyyy/MM/dd g", 1, LANG_JAPANESE, " yyyy/MM/dd "},
-        {"gg yyyy", 1, LANG_KOREAN, " yyyy"},
-        {"gg yyyy", 2, LANG_ENGLISH, "gg yyyy"},
-        {"gg yyyy", 1, LANG_GERMAN, "gg yyyy"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(AdaptDateFormat(c.format, c.calendarType, c.language), c.expected)
-            << c.format << " " << c.calendarType;
-}
-
-TEST(DateFormat, ReadsTheLocaleValues)
-{
-    const DateFormatLocale english = ReadDateFormatLocale(EnglishUs);
-    EXPECT_EQ(english.shortDateFormat, "M/d/yyyy");
-    EXPECT_EQ(english.dateSeparator, "/");
-    EXPECT_EQ(english.timeSeparator, ":");
-    EXPECT_EQ(english.shortTimeFormat, "h:mm AMPM");
-    EXPECT_EQ(english.longTimeFormat, "h:mm:ss AMPM");
-    EXPECT_EQ(english.amText, "AM");
-    EXPECT_EQ(english.shortDayNames[0], "Sun");
-    EXPECT_EQ(english.longDayNames[6], "Saturday");
-    EXPECT_EQ(english.shortMonthNames[0], "Jan");
-    EXPECT_EQ(english.longMonthNames[11], "December");
-    EXPECT_EQ(FormatDateTime("", Afternoon, english), "11/9/2011 2:05:07 PM");
-
-    const DateFormatLocale german = ReadDateFormatLocale(German);
-    EXPECT_EQ(german.dateSeparator, ".");
-    EXPECT_EQ(german.shortTimeFormat, "hh:mm");  // 24-hour clock with leading zero
-    EXPECT_EQ(german.longDayNames[0], "Sonntag");
-    EXPECT_EQ(german.longMonthNames[0], "Januar");
 }
 
 }  // namespace
