@@ -3,7 +3,6 @@
 
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -11,21 +10,11 @@
 #include "base64.h"
 #include "caught_error.h"
 #include "failure.h"
-#include "text.h"
 #include "file_handle.h"
+#include "text.h"
 #include "variables.h"
 
 namespace {
-
-// One write of all the bytes; a short write (a full disk) is a failure too.
-void WriteAllBytes(HANDLE file, const char* bytes, DWORD count)
-{
-    DWORD written = 0;
-    if (!WriteFile(file, bytes, count, &written, nullptr))
-        ThrowLastError();
-    if (written != count)
-        throw std::runtime_error(SystemErrorText(ERROR_DISK_FULL));
-}
 
 // Decoded straight from the host's text into one buffer, written once the
 // whole text is decoded.
@@ -33,7 +22,7 @@ void DecodeAndWrite(HANDLE file, std::string_view base64Text)
 {
     std::unique_ptr<char[]> bytes(new char[base64Text.size() / 4 * 3]);
     const std::size_t count = Base64DecodeTo(base64Text, bytes.get());
-    WriteAllBytes(file, bytes.get(), static_cast<DWORD>(count));
+    WriteFileBytes(file, bytes.get(), count);
 }
 
 std::optional<std::string> DecodeInto(const std::string& path, const char* base64Text)

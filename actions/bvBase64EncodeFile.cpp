@@ -19,21 +19,6 @@ constexpr DWORD MostBytesRead = 2147483647;
 // A multiple of three, so that the pieces' texts join into the file's text.
 constexpr DWORD PieceBytes = 3 * 128 * 1024;
 
-// Fills the buffer unless the file ends first; the count of bytes read.
-DWORD ReadUpTo(HANDLE file, char* buffer, DWORD wanted)
-{
-    DWORD total = 0;
-    while (total < wanted) {
-        DWORD got = 0;
-        if (!ReadFile(file, buffer + total, wanted - total, &got, nullptr))
-            ThrowLastError();
-        if (got == 0)
-            break;
-        total += got;
-    }
-    return total;
-}
-
 // All of it from the first byte, at most MostBytesRead bytes, read in pieces
 // and coded into a text sized once.
 std::string EncodedContents(HANDLE file)
@@ -47,7 +32,7 @@ std::string EncodedContents(HANDLE file)
     char* end = &text[0];
     for (DWORD left = wanted; left > 0;) {
         const DWORD asked = std::min(left, PieceBytes);
-        const DWORD got = ReadUpTo(file, &piece[0], asked);
+        const DWORD got = static_cast<DWORD>(ReadFileInto(file, &piece[0], asked));
         end = Base64EncodeTo({piece.data(), got}, end);
         if (got < asked)
             break;  // the file shrank meanwhile

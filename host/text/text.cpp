@@ -1,26 +1,21 @@
 #include "text.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
 std::string_view TextView(const char* text)
 {
-    const char* at = text;
-    for (; reinterpret_cast<std::uintptr_t>(at) % 4 != 0; ++at)
-        if (*at == '\0')
-            return {text, static_cast<std::size_t>(at - text)};
-    // A word read at a multiple of four never reaches into the next page, so
-    // the bytes after the terminator in its word can be read safely.
-    for (;; at += 4) {
-        uint32_t word;
-        std::memcpy(&word, at, sizeof word);
-        if ((word - 0x01010101u) & ~word & 0x80808080u)
-            break;  // it holds a zero byte
+    const char* end = text;
+    for (;; end += 4) {
+        if (end[0] == '\0')
+            break;
+        if (end[1] == '\0')
+            return {text, static_cast<std::size_t>(end + 1 - text)};
+        if (end[2] == '\0')
+            return {text, static_cast<std::size_t>(end + 2 - text)};
+        if (end[3] == '\0')
+            return {text, static_cast<std::size_t>(end + 3 - text)};
     }
-    while (*at != '\0')
-        ++at;
-    return {text, static_cast<std::size_t>(at - text)};
+    return {text, static_cast<std::size_t>(end - text)};
 }
 
 int HexDigitValue(char c)

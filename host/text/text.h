@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
-// A zero-terminated text as a view.  Its end is sought four bytes at a time,
-// several times faster than byte by byte on the long texts a host may pass.
+// A zero-terminated text as a view.  Its end is sought four bytes a round,
+// about twice as fast as the library's byte loop on the long texts a host
+// may pass, and nothing after the terminator is read.
 std::string_view TextView(const char* text);
 
 inline bool IsBlankChar(unsigned char c) { return c <= 32; }
