@@ -7,6 +7,7 @@
 #include <string>
 
 #include "actions.h"
+#include "callback_edge.h"
 #include "colour_font.h"
 #include "failure.h"
 #include "modal_dialog.h"
@@ -83,7 +84,7 @@ COLORREF DialogColor(ColorNumber color)
     return color < 0 ? GetSysColor(color & 0xFF) : static_cast<COLORREF>(color);
 }
 
-UINT_PTR CALLBACK ColorDialogHook(HWND dialog, UINT message, WPARAM, LPARAM)
+UINT_PTR ColorDialogHook(HWND dialog, UINT message, WPARAM, LPARAM)
 {
     if (message == WM_INITDIALOG)
         PlaceOnFirstMonitor(dialog);
@@ -107,7 +108,7 @@ uint8_t ColorDialogActionExec(const char* initialColor, const char* options, con
     record.rgbResult = DialogColor(InitialColor(initialColor));
     record.lpCustColors = customColors;
     record.Flags = CC_RGBINIT | CC_ENABLEHOOK | OptionFlagsIn(options, FlagWords);
-    record.lpfnHook = ColorDialogHook;
+    record.lpfnHook = CallbackEdge<ColorDialogHook>;
 
     BOOL chosen;
     {

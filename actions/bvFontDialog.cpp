@@ -6,6 +6,7 @@
 #include <string>
 
 #include "actions.h"
+#include "callback_edge.h"
 #include "colour_font.h"
 #include "failure.h"
 #include "locale_text.h"
@@ -44,7 +45,7 @@ LOGFONTA InitialLogFont(const FontValue& font, int pixelsPerInch)
     return logFont;
 }
 
-UINT_PTR CALLBACK FontDialogHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+UINT_PTR FontDialogHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_INITDIALOG) {
         auto* record = reinterpret_cast<CHOOSEFONTA*>(lParam);
@@ -104,7 +105,7 @@ uint8_t FontDialogActionExec(const char* fontText, const char* resultBase)
     record.Flags = CF_SCREENFONTS | CF_ENABLEHOOK | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS;
     record.rgbColors = static_cast<COLORREF>(initialFont.color);
     record.lCustData = reinterpret_cast<LPARAM>(&changes);
-    record.lpfnHook = FontDialogHook;
+    record.lpfnHook = CallbackEdge<FontDialogHook>;
 
     BOOL chosenOk;
     {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "callback_edge.h"
 #include "file_dialog_forms.h"
 #include "modal_dialog.h"
 #include "module_base.h"
@@ -42,7 +43,7 @@ std::vector<char> FilterList(const std::string& filter)
 
 const char* TextOrNull(const std::string& text) { return text.empty() ? nullptr : text.c_str(); }
 
-UINT_PTR CALLBACK ClassicDialogHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+UINT_PTR ClassicDialogHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* preview = static_cast<PicturePreview*>(GetPropA(dialog, PreviewProperty));
     switch (message) {
@@ -158,7 +159,7 @@ ChosenPaths RunClassicFileDialog(const FileDialogSettings& settings, const OSVER
     }
     if (record.lStructSize == sizeof record)
         record.FlagsEx = settings.classicFlagsEx;
-    record.lpfnHook = ClassicDialogHook;
+    record.lpfnHook = CallbackEdge<ClassicDialogHook>;
 
     BOOL chosen;
     {

@@ -1,30 +1,32 @@
 #include "modal_dialog.h"
 
+#include "callback_edge.h"
+
 ThreadWindowsDisabled::ThreadWindowsDisabled(HWND keep) : keep_(keep)
 {
-    EnumThreadWindows(GetCurrentThreadId(), DisableOne, reinterpret_cast<LPARAM>(this));
+    EnumThreadWindows(GetCurrentThreadId(), CallbackEdge<DisableOne>, reinterpret_cast<LPARAM>(this));
 }
 
-ThreadWindowsDisabled::~ThreadWindowsDisabled()
+void ThreadWindowsDisabled::EnableAgain() const
 {
     for (HWND window : disabled_)
         if (IsWindow(window))
             EnableWindow(window, TRUE);
 }
 
-BOOL CALLBACK ThreadWindowsDisabled::DisableOne(HWND window, LPARAM self)
+BOOL ThreadWindowsDisabled::DisableOne(HWND window, LPARAM self)
 {
     auto* scope = reinterpret_cast<ThreadWindowsDisabled*>(self);
     if (window != scope->keep_ && IsWindowVisible(window) && IsWindowEnabled(window)) {
+        scope->disabled_.push_back(window);  // first: a window is never disabled unrecorded
         EnableWindow(window, FALSE);
-        scope->disabled_.push_back(window);
     }
     return TRUE;
 }
 
 namespace {
 
-BOOL CALLBACK TakeFirstMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM found)
+BOOL TakeFirstMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM found)
 {
     MONITORINFO info = {};
     info.cbSize = sizeof info;
@@ -38,7 +40,7 @@ BOOL CALLBACK TakeFirstMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM found)
 void PlaceOnFirstMonitor(HWND window)
 {
     RECT monitor = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    EnumDisplayMonitors(nullptr, nullptr, TakeFirstMonitor, reinterpret_cast<LPARAM>(&monitor));
+    EnumDisplayMonitors(nullptr, nullptr, CallbackEdge<TakeFirstMonitor>, reinterpret_cast<LPARAM>(&monitor));
     RECT bounds;
     if (!GetWindowRect(window, &bounds))
         return;

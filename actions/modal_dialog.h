@@ -8,38 +8,41 @@
 
 #include <vector>
 
+#include "guard.h"
+
 // Disables every visible, enabled top-level window of the calling thread
-// except `keep`; enables again, on leaving, those that still exist.
-class ThreadWindowsDisabled {
+// except `keep`; enables again, on leaving or after a fault, those that
+// still exist.
+class ThreadWindowsDisabled : UndoOnFault {
 public:
     explicit ThreadWindowsDisabled(HWND keep = nullptr);
-    ~ThreadWindowsDisabled();
-    ThreadWindowsDisabled(const ThreadWindowsDisabled&) = delete;
-    ThreadWindowsDisabled& operator=(const ThreadWindowsDisabled&) = delete;
+    ~ThreadWindowsDisabled() { EnableAgain(); }
 
 private:
-    static BOOL CALLBACK DisableOne(HWND window, LPARAM self);
+    static BOOL DisableOne(HWND window, LPARAM self);
+    void EnableAgain() const;
+    void UndoAfterFault() noexcept override { EnableAgain(); }
 
     HWND keep_;
     std::vector<HWND> disabled_;
 };
 
-// Activates again, on leaving, the window that was active for the calling
-// thread on entering.
-class ActiveWindowKept {
+// Activates again, on leaving or after a fault, the window that was active
+// for the calling thread on entering.
+class ActiveWindowKept : UndoOnFault {
 public:
     ActiveWindowKept() : active_(GetActiveWindow()) {}
     ~ActiveWindowKept() { SetActiveWindow(active_); }
-    ActiveWindowKept(const ActiveWindowKept&) = delete;
-    ActiveWindowKept& operator=(const ActiveWindowKept&) = delete;
 
 private:
+    void UndoAfterFault() noexcept override { SetActiveWindow(active_); }
+
     HWND active_;
 };
 
 // Around a modal dialog without owner: remembers the active window, disables
-// the thread's windows, and on leaving enables them, then activates the
-// remembered window (members go in reverse order).
+// the thread's windows, and on leaving (or after a fault) enables them, then
+// activates the remembered window (members go in reverse order).
 struct ModalScope {
     ActiveWindowKept active;
     ThreadWindowsDisabled disabled;

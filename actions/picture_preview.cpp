@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "callback_edge.h"
 #include "file_dialog_forms.h"
 #include "file_handle.h"
 #include "holders.h"
@@ -52,6 +53,11 @@ std::string LowerExtension(const std::string& path)
     return extension;
 }
 
+// The most of a file that a preview holds in memory; a larger file shows as
+// no picture.
+constexpr std::size_t MaxPreviewFileBytes = 16 * 1024 * 1024;
+
+// Empty when the file cannot be read or is larger than a preview holds.
 std::vector<BYTE> ReadFileBytes(const std::string& path)
 {
     FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
@@ -61,8 +67,11 @@ std::vector<BYTE> ReadFileBytes(const std::string& path)
         return bytes;
     BYTE chunk[4096];
     DWORD got = 0;
-    while (ReadFile(file.Get(), chunk, sizeof chunk, &got, nullptr) && got > 0)
+    while (ReadFile(file.Get(), chunk, sizeof chunk, &got, nullptr) && got > 0) {
+        if (bytes.size() + got > MaxPreviewFileBytes)
+            return {};
         bytes.insert(bytes.end(), chunk, chunk + got);
+    }
     return bytes;
 }
 
@@ -164,7 +173,7 @@ void SizeAndCentrePreview(HWND window, const Picture& picture)
                  (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, SWP_NOZORDER);
 }
 
-INT_PTR CALLBACK PreviewWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+INT_PTR PreviewWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const auto* picture = reinterpret_cast<const Picture*>(GetWindowLongPtrA(window, DWLP_USER));
     switch (message) {
@@ -216,7 +225,7 @@ void ShowPreviewWindow(HWND owner, const Picture& picture)
 {
     const std::vector<WORD> words = PreviewTemplate();
     DialogBoxIndirectParamA(GetModuleHandleA(nullptr), reinterpret_cast<const DLGTEMPLATE*>(words.data()),
-                            owner, PreviewWindowProc, reinterpret_cast<LPARAM>(&picture));
+                            owner, CallbackEdge<PreviewWindowProc>, reinterpret_cast<LPARAM>(&picture));
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 // vyhost: tries the module without the authoring host.
-//
-//   vyhost [--module PATH] --list     the registered categories and actions
-//   vyhost [--module PATH] SCRIPT     runs a script file, then prints the variables
+#include <windows.h>
+
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
+#include "system_message.h"
 #include "test_host.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -36,44 +36,57 @@ void ListCatalogue(const TestHost& host)
     }
 }
 
+const char* const UsageText =
+    "usage: vyhost [--module PATH] SCRIPT   run the script, then print every variable as name=value\n"
+    "       vyhost [--module PATH] --list   the registered categories and actions\n"
+    "       vyhost --help                   this text\n"
+    "--module PATH loads another copy of the module than bvSundryR.vyr beside vyhost.exe.\n"
+    "Exit codes:\n"
+    "  0  every line ran\n"
+    "  1  a line could not be run; the message names the script and the line\n"
+    "  2  a wrong command line, a script that cannot be read or a module that cannot be loaded\n";
+
+int Usage(FILE* stream, int exitCode)
+{
+    std::fputs(UsageText, stream);
+    return exitCode;
+}
+
 int RunScriptFile(TestHost& host, const char* path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        std::fprintf(stderr, "vyhost: cannot read %s\n", path);
+    const std::optional<std::string> text = ReadFileBytes(path);
+    if (!text) {
+        const std::string reason = SystemMessage(GetLastError());
+        std::fprintf(stderr, "vyhost: cannot read %s: %s\n", path, reason.c_str());
         return 2;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    bool ok = host.RunScript(text.str());
+    const bool ran = host.RunScript(path, *text);
     for (const std::string& error : host.Errors())
         std::fprintf(stderr, "vyhost: %s\n", error.c_str());
     for (const auto& [name, value] : host.Variables())
         std::printf("%s=%s\n", name.c_str(), value.c_str());
-    return ok ? 0 : 1;
-}
-
-int Usage()
-{
-    std::fprintf(stderr, "usage: vyhost [--module PATH] --list | SCRIPT\n");
-    return 2;
+    return ran && host.Errors().empty() ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0)
+        return Usage(stdout, 0);
     std::string module = TestHost::DefaultModulePath();
     int arg = 1;
     if (arg + 1 < argc && std::strcmp(argv[arg], "--module") == 0) {
         module = argv[arg + 1];
         arg += 2;
     }
-    if (arg + 1 != argc)
-        return Usage();
+    // Anything else that starts like an option is a mistake, not a script.
+    const bool listing = arg + 1 == argc && std::strcmp(argv[arg], "--list") == 0;
+    if (arg + 1 != argc || (!listing && std::strncmp(argv[arg], "--", 2) == 0))
+        return Usage(stderr, 2);
     try {
         TestHost host(module);
-        if (std::strcmp(argv[arg], "--list") == 0) {
+        if (listing) {
             ListCatalogue(host);
             return 0;
         }

@@ -1,10 +1,11 @@
 #include "test_host.h"
 
-#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
 #include "script_line.h"
+#include "system_message.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -33,6 +34,34 @@ std::string FoldedName(const std::string& name)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     return folded;
+}
+
+// The host's handler around a call of the module: a frame on the x86
+// exception chain that takes a processor fault, unwinds the frames above it
+// and jumps back into the call.
+struct HostHandlerFrame {
+    EXCEPTION_REGISTRATION_RECORD record;  // first: the handler receives its address
+    void* resume[5];                       // __builtin_setjmp buffer
+    DWORD fault;
+};
+
+EXCEPTION_REGISTRATION_RECORD*& ExceptionChain()
+{
+    NT_TIB* tib;
+    asm volatile("movl %%fs:0x18, %0" : "=r"(tib));
+    return tib->ExceptionList;
+}
+
+extern "C" EXCEPTION_DISPOSITION __cdecl HostFaultHandler(EXCEPTION_RECORD* exception, void* frame, CONTEXT*,
+                                                          void*)
+{
+    const bool isFault = (exception->ExceptionCode & 0xC0000000u) == 0xC0000000u;
+    if (exception->ExceptionFlags & (EXCEPTION_UNWINDING | EXCEPTION_EXIT_UNWIND) || !isFault)
+        return ExceptionContinueSearch;
+    auto* handler = static_cast<HostHandlerFrame*>(frame);
+    handler->fault = exception->ExceptionCode;
+    RtlUnwind(frame, nullptr, exception, nullptr);
+    __builtin_longjmp(handler->resume, 1);
 }
 
 std::string TakeGlobalText(char*& slot)
@@ -65,8 +94,10 @@ TestHost::TestHost(const std::string& modulePath)
     current_ = this;
     try {
         module_ = LoadLibraryA(modulePath.c_str());
-        if (!module_)
-            throw std::runtime_error("cannot load " + modulePath);
+        if (!module_) {
+            const std::string reason = SystemMessage(GetLastError());
+            throw std::runtime_error("cannot load " + modulePath + ": " + reason);
+        }
         InitPlugIn();
         RegisterPlugIn();
         Export<RegisterScriptProcessorFn>(module_, "vyRegisterScriptProcessor")(&OnPlayAction);
@@ -110,7 +141,19 @@ void TestHost::RegisterPlugIn(uint32_t value)
 
 uint32_t TestHost::ExecActionRecord(ActionId id, const char* const* record)
 {
-    return Export<ExecActionFn>(module_, "vyExecAction")(id, record);
+    const auto execAction = Export<ExecActionFn>(module_, "vyExecAction");
+    HostHandlerFrame handler;
+    handler.record.Next = ExceptionChain();
+    handler.record.Handler = reinterpret_cast<PEXCEPTION_ROUTINE>(HostFaultHandler);
+    if (__builtin_setjmp(handler.resume) == 0) {
+        ExceptionChain() = &handler.record;
+        const uint32_t result = execAction(id, record);
+        ExceptionChain() = handler.record.Next;
+        return result;
+    }
+    ExceptionChain() = handler.record.Next;  // back from a fault
+    hostFaults_.push_back(handler.fault);
+    return FaultedCall;
 }
 
 uint32_t TestHost::ExecAction(ActionId id, const std::vector<std::string>& params)
@@ -143,7 +186,8 @@ uint32_t TestHost::Run(const std::string& actionName, const std::vector<std::str
 
 void TestHost::Fail(const std::string& message)
 {
-    errors_.push_back(message);
+    const std::string where = scriptLine_ ? script_ + ":" + std::to_string(scriptLine_) + ": " : "";
+    errors_.push_back(where + message + (playing_ ? " (a line the module played)" : ""));
 }
 
 bool TestHost::RunLine(const std::string& line)
@@ -158,18 +202,20 @@ bool TestHost::RunLine(const std::string& line)
     return RunCommand(parsed->command, parsed->fields);
 }
 
-bool TestHost::RunScript(const std::string& text)
+bool TestHost::RunScript(const std::string& name, const std::string& text)
 {
+    script_ = name;
+    bool ran = true;
     size_t start = 0;
-    while (start <= text.size()) {
+    for (scriptLine_ = 1; ran && start <= text.size(); ++scriptLine_) {
         size_t end = text.find_first_of("\r\n", start);
         if (end == std::string::npos)
             end = text.size();
-        if (!RunLine(text.substr(start, end - start)))
-            return false;
+        ran = RunLine(text.substr(start, end - start));
         start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
-    return true;
+    scriptLine_ = 0;
+    return ran;
 }
 
 bool TestHost::RunCommand(const std::string& command, const std::vector<std::string>& fields)
@@ -177,7 +223,8 @@ bool TestHost::RunCommand(const std::string& command, const std::vector<std::str
     auto expect = [&](size_t count) {
         if (fields.size() == count)
             return true;
-        Fail(command + " takes " + std::to_string(count) + " fields");
+        Fail(command + " takes " + std::to_string(count) + " fields, the line has " +
+             std::to_string(fields.size()));
         return false;
     };
     if (command == "SetVar") {
@@ -207,14 +254,11 @@ bool TestHost::SaveVariablesTo(const std::string& path)
 {
     if (!writesSavedFile_)
         return true;
-    const std::string text = savedBytes_ ? *savedBytes_ : VariablesText();
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        Fail("cannot write " + path);
+    if (!WriteFileBytes(path, savedBytes_ ? *savedBytes_ : VariablesText())) {
+        const std::string reason = SystemMessage(GetLastError());
+        Fail("cannot write " + path + ": " + reason);
         return false;
     }
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
     if (holdsSavedFiles_)
         heldFiles_.push_back(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_DELETE, nullptr,
                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -276,6 +320,13 @@ void TestHost::ClearRecords()
     setCalls_.clear();
     getCalls_.clear();
     errors_.clear();
+    hostFaults_.clear();
+}
+
+void TestHost::RunBeforeCallback(const std::string& nameOrLine)
+{
+    if (beforeCallback_)
+        beforeCallback_(nameOrLine);
 }
 
 void VY_REGISTER TestHost::OnAddAction(ActionId id, const char* name, const char* hint,
@@ -288,6 +339,7 @@ void VY_REGISTER TestHost::OnAddAction(ActionId id, const char* name, const char
 
 void VY_REGISTER TestHost::OnGetVariable(const char* name, char** value)
 {
+    current_->RunBeforeCallback(name);
     if (current_->keepsRecords_)
         current_->getCalls_.push_back(name);
     auto* variable = current_->FindVar(name);
@@ -303,6 +355,7 @@ void VY_REGISTER TestHost::OnGetVariable(const char* name, char** value)
 
 void VY_REGISTER TestHost::OnSetVariable(const char* name, const char* value)
 {
+    current_->RunBeforeCallback(name);
     if (current_->keepsRecords_)
         current_->setCalls_.emplace_back(name, value);
     current_->SetVar(name, value);
@@ -310,7 +363,11 @@ void VY_REGISTER TestHost::OnSetVariable(const char* name, const char* value)
 
 void VY_REGISTER TestHost::OnPlayAction(const char* line)
 {
+    current_->RunBeforeCallback(line);
     if (current_->keepsRecords_)
         current_->playedLines_.push_back(line);
+    const bool outer = current_->playing_;
+    current_->playing_ = true;
     current_->RunLine(line);
+    current_->playing_ = outer;
 }

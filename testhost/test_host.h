@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -40,11 +41,15 @@ public:
 
     static std::string DefaultModulePath();  // bvSundryR.vyr beside this program
 
-    // The entry points, in the host's convention.
+    // The entry points, in the host's convention.  As the real host does,
+    // vyExecAction runs inside a handler of the host's own: a processor fault
+    // that reaches it is kept in HostFaults() and the call answers FaultedCall.
     ModuleInfo InitPlugIn(uint32_t value = 0);
     void RegisterPlugIn(uint32_t value = 0);
     uint32_t ExecAction(ActionId id, const std::vector<std::string>& params);
     uint32_t ExecActionRecord(ActionId id, const char* const* record);  // the raw record
+    static constexpr uint32_t FaultedCall = 0xFFFFFFFF;  // never a result: its upper bits are zero
+    const std::vector<DWORD>& HostFaults() const { return hostFaults_; }
     HMODULE Module() const { return module_; }
 
     // Runs an action by its registered name; the parameter count must match.
@@ -53,7 +58,9 @@ public:
     // Runs one script line as the host would (host commands or an action);
     // false, with a message in Errors(), when the line cannot be run.
     bool RunLine(const std::string& line);
-    bool RunScript(const std::string& text);  // every line; false after the first error
+    // Every line of the script until one cannot be run; the messages of its
+    // errors begin with "NAME:LINE: ".
+    bool RunScript(const std::string& name, const std::string& text);
 
     // Variables.
     void SetVar(const std::string& name, std::string value);
@@ -70,6 +77,10 @@ public:
     // delete it, until ReleaseSavedFiles() or the end of the host.
     void HoldSavedFiles() { holdsSavedFiles_ = true; }
     void ReleaseSavedFiles();
+
+    // Runs first in every variable and script callback, with the variable's
+    // name or the script line: the host's own code, where a test can fault.
+    void BeforeEachCallback(std::function<void(const std::string&)> hook) { beforeCallback_ = std::move(hook); }
 
     // What the module did.
     const std::vector<Registration>& Registrations() const { return registrations_; }
@@ -95,6 +106,7 @@ private:
     static void VY_REGISTER OnSetVariable(const char* name, const char* value);
     static void VY_REGISTER OnPlayAction(const char* line);
 
+    void RunBeforeCallback(const std::string& nameOrLine);
     void Unload();  // frees the module and ends the host's COM apartment
     bool RunCommand(const std::string& command, const std::vector<std::string>& fields);
     bool SaveVariablesTo(const std::string& path);
@@ -114,10 +126,15 @@ private:
     std::vector<std::string> getCalls_;
     std::vector<std::string> errors_;
     bool keepsRecords_ = true;
+    std::string script_;         // the script being run
+    size_t scriptLine_ = 0;      // its line being run, from 1; 0 outside a script
+    bool playing_ = false;       // running a line that the module played
     std::optional<std::string> savedBytes_;
     bool writesSavedFile_ = true;
     bool holdsSavedFiles_ = false;
     std::vector<HANDLE> heldFiles_;
+    std::function<void(const std::string&)> beforeCallback_;
+    std::vector<DWORD> hostFaults_;
 };
 
 #endif

@@ -5,18 +5,11 @@
 
 #include "actions.h"
 #include "globals.h"
+#include "guard.h"
 #include "resource_ids.h"
 #include "string_table.h"
 
 namespace {
-
-constexpr KindBytes Kinds(const char* letters)
-{
-    KindBytes kinds{};
-    for (std::size_t i = 0; letters[i]; ++i)
-        kinds[i] = letters[i] == 'T' ? ParamKindText : letters[i] == 'N' ? ParamKindNumber : ParamKindVariable;
-    return kinds;
-}
 
 template <auto Routine, std::size_t... Slot>
 uint8_t CallWithSlots(const char* const* slots, std::index_sequence<Slot...>)
@@ -73,7 +66,7 @@ void RegisterActions()
         std::string hint = entry.hintId ? LoadModuleString(entry.hintId) : std::string();
         std::string name = LoadModuleString(entry.nameId);
         int32_t lastKindIndex = entry.count > 0 ? entry.count - 1 : 0;
-        HostAddAction(entry.id, name.c_str(), hint.c_str(), entry.count, lastKindIndex,
-                      entry.kinds.data());
+        CallHost(HostAddAction, entry.id, name.c_str(), hint.c_str(), entry.count, lastKindIndex,
+                 entry.kinds.data());
     }
 }

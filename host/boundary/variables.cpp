@@ -1,17 +1,19 @@
 #include "variables.h"
 
 #include "globals.h"
+#include "guard.h"
 #include "holders.h"
 #include "text.h"
 
 // Every callback is tested for null: an action run before the host has
-// registered the callback must not call through a null pointer.
+// registered the callback must not call through a null pointer.  Each goes
+// through CallHost, so a fault in the host's code stays the host's.
 
 void SetVariable(const std::string& name, const std::string& value)
 {
     if (IsBlank(name) || !HostSetVariable)
         return;
-    HostSetVariable(name.c_str(), value.c_str());
+    CallHost(HostSetVariable, name.c_str(), value.c_str());
 }
 
 void SetIndexedVariable(int32_t index, const std::string& baseName, const std::string& value)
@@ -25,7 +27,7 @@ std::string GetVariable(const std::string& name)
 {
     GlobalMemory<char> answer;  // the host's block, given back however the copy ends
     if (HostGetVariable)
-        HostGetVariable(name.c_str(), answer.OutSlot());
+        CallHost(HostGetVariable, name.c_str(), answer.OutSlot());
     return answer.IsOpen() ? answer.Get() : "";
 }
 
@@ -37,7 +39,7 @@ std::string GetPublicationTitle()
 void PlayScriptLine(const std::string& line)
 {
     if (HostPlayAction)
-        HostPlayAction(line.c_str());
+        CallHost(HostPlayAction, line.c_str());
 }
 
 std::string ScriptLine(const char* command, std::initializer_list<std::string> fields)

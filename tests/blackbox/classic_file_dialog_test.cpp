@@ -19,14 +19,14 @@
 
 namespace {
 
-DWORD reportedMajor = 5, reportedMinor = 1;
+DWORD reportedPlatform = VER_PLATFORM_WIN32_NT, reportedMajor = 5, reportedMinor = 1;
 
 BOOL WINAPI FakeGetVersionEx(OSVERSIONINFOA* version)
 {
     version->dwMajorVersion = reportedMajor;
     version->dwMinorVersion = reportedMinor;
     version->dwBuildNumber = 2600;
-    version->dwPlatformId = VER_PLATFORM_WIN32_NT;
+    version->dwPlatformId = reportedPlatform;
     return TRUE;
 }
 
@@ -84,6 +84,7 @@ protected:
     void SetUp() override
     {
         fake = FakeClassicDialog();
+        reportedPlatform = VER_PLATFORM_WIN32_NT;
         reportedMajor = 5;
         reportedMinor = 1;
     }
@@ -194,16 +195,29 @@ TEST_F(ClassicFileDialog, WordsOfSomeMembersOnly)
     }
 }
 
+// The record with FlagsEx from 5.0 on NT and from 4.90 on the older
+// platform; the short record without it before.
 TEST_F(ClassicFileDialog, ExtendedRecordOnlyWhereTheSystemKnowsIt)
 {
-    RunFaked("bvSaveFileDialog", {"", "", "", "1", "", "", "ofExNoPlacesBar"});
-    EXPECT_EQ(fake.record.lStructSize, 88u);
-    EXPECT_EQ(fake.record.FlagsEx, static_cast<DWORD>(OFN_EX_NOPLACESBAR));
-    reportedMajor = 4;
-    reportedMinor = 0;
-    RunFaked("bvSaveFileDialog", {"", "", "", "1", "", "", "ofExNoPlacesBar"});
-    EXPECT_EQ(fake.record.lStructSize, 76u);
-    EXPECT_EQ(fake.record.FlagsEx, 0u);
+    const DWORD nt = VER_PLATFORM_WIN32_NT, older = VER_PLATFORM_WIN32_WINDOWS;
+    const struct {
+        DWORD platform, major, minor;
+        bool extended;
+    } cases[] = {
+        {nt, 5, 1, true}, {nt, 5, 0, true}, {nt, 4, 90, false}, {nt, 4, 0, false},
+        {older, 4, 90, true}, {older, 4, 91, true}, {older, 5, 0, true},
+        {older, 4, 89, false}, {older, 4, 10, false}, {older, 3, 95, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.platform == nt ? "NT " : "older ") + std::to_string(c.major) + "." +
+                     std::to_string(c.minor));
+        reportedPlatform = c.platform;
+        reportedMajor = c.major;
+        reportedMinor = c.minor;
+        RunFaked("bvSaveFileDialog", {"", "", "", "1", "", "", "ofExNoPlacesBar"});
+        EXPECT_EQ(fake.record.lStructSize, c.extended ? 88u : 76u);
+        EXPECT_EQ(fake.record.FlagsEx, c.extended ? static_cast<DWORD>(OFN_EX_NOPLACESBAR) : 0u);
+    }
 }
 
 TEST_F(ClassicFileDialog, FilterIndexFolderAndNameSettings)
@@ -350,32 +364,71 @@ void ExpectPlacedOnTheFirstMonitor(const RECT& placed)
     EXPECT_EQ(placed.top, (GetSystemMetrics(SM_CYSCREEN) - height) / 3);
 }
 
-TEST_F(ClassicFileDialog, RealDialogShowsThePreviewOfTheSelectedPicture)
+// A placeable Windows metafile of a 96 x 48 unit frame at 96 units per inch
+// that holds only its end record, padded with zeros to `size` bytes.
+std::string PaddedMetafile(std::size_t size)
 {
-    ScratchFolder scratch;
-    ASSERT_TRUE(WriteWholeFile(scratch / "pic.bmp", SmallBitmap()));
-    ImportPatch version(host.Module(), "kernel32.dll", "GetVersionExA", reinterpret_cast<void*>(FakeGetVersionEx));
-    std::string before, after;
+    const uint16_t words[] = {
+        0xCDD7, 0x9AC6, 0, 0, 0, 96, 48, 96, 0, 0, 0,  // the placeable header
+        1, 9, 0x300, 12, 0, 0, 3, 0, 0,                // the metafile header: 12 words, records of 3 at most
+        3, 0, 0,                                       // the end record
+    };
+    std::string bytes(reinterpret_cast<const char*>(words), sizeof words);
+    bytes.resize(size, '\0');
+    return bytes;
+}
+
+struct PreviewSeen {
+    std::string before;  // the box's text before any selection
+    std::string after;   // the caption once the file is selected: " (WxH)", or empty for no picture
     RECT placed = {};
+};
+
+// Opens the real image dialog on the folder, selects its only file, notes
+// what the preview shows and picks the file.
+PreviewSeen SeePreviewOfTheOnlyFile(TestHost& host, const ScratchFolder& folder, const std::string& file,
+                                    const char* filter)
+{
+    ImportPatch version(host.Module(), "kernel32.dll", "GetVersionExA", reinterpret_cast<void*>(FakeGetVersionEx));
+    PreviewSeen seen;
     DialogWatcher watcher("Open", [&](HWND dialog) {
-        GetWindowRect(dialog, &placed);
-        before = StaticText(dialog, "(None)");
+        GetWindowRect(dialog, &seen.placed);
+        seen.before = StaticText(dialog, "(None)");
         HWND list = DialogWatcher::FindChild(dialog, "SysListView32");
         LVITEMA item = {};
         item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
         item.state = LVIS_SELECTED | LVIS_FOCUSED;
         SendMessageA(list, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&item));
         Sleep(300);
-        after = StaticText(dialog, " (");
-        DialogWatcher::SetFileNameBox(dialog, scratch / "pic.bmp");
+        seen.after = StaticText(dialog, " (");
+        DialogWatcher::SetFileNameBox(dialog, folder / file);
         DialogWatcher::PressOk(dialog);
     });
-    EXPECT_EQ(host.Run("bvOpenImageDialog", {"", "", "Bitmaps|*.bmp", "1", scratch.Path(), "", "", "Result"}), 1u);
-    ASSERT_TRUE(watcher.Found());
-    EXPECT_EQ(host.Var("Result"), scratch / "pic.bmp");
-    EXPECT_EQ(before, "(None)");
-    EXPECT_EQ(after, " (2x3)");
-    ExpectPlacedOnTheFirstMonitor(placed);
+    EXPECT_EQ(host.Run("bvOpenImageDialog", {"", "", filter, "1", folder.Path(), "", "", "Result"}), 1u);
+    EXPECT_TRUE(watcher.Found());
+    EXPECT_EQ(host.Var("Result"), folder / file);
+    return seen;
+}
+
+TEST_F(ClassicFileDialog, RealDialogShowsThePreviewOfTheSelectedPicture)
+{
+    ScratchFolder scratch;
+    ASSERT_TRUE(WriteWholeFile(scratch / "pic.bmp", SmallBitmap()));
+    const PreviewSeen seen = SeePreviewOfTheOnlyFile(host, scratch, "pic.bmp", "Bitmaps|*.bmp");
+    EXPECT_EQ(seen.before, "(None)");
+    EXPECT_EQ(seen.after, " (2x3)");
+    ExpectPlacedOnTheFirstMonitor(seen.placed);
+}
+
+TEST_F(ClassicFileDialog, RealDialogPreviewsNoFileLargerThanSixteenMebibytes)
+{
+    const std::size_t limit = 16 * 1024 * 1024;
+    for (const std::size_t size : {limit, limit + 2}) {
+        ScratchFolder scratch;
+        ASSERT_TRUE(WriteWholeFile(scratch / "pic.wmf", PaddedMetafile(size)));
+        const PreviewSeen seen = SeePreviewOfTheOnlyFile(host, scratch, "pic.wmf", "Metafiles|*.wmf");
+        EXPECT_EQ(seen.after.empty(), size > limit) << size << " bytes: '" << seen.after << "'";
+    }
 }
 
 TEST_F(ClassicFileDialog, RealOldStyleDialog)

@@ -16,19 +16,18 @@ struct PartsCase {
     const char* answer;
 };
 
-std::string Shown(const PartsCase& c)
+std::vector<std::string> Params(const PartsCase& c)
 {
-    return std::string("(\"") + c.first + "\", \"" + c.second + "\", \"" + c.third + "\")";
+    return {c.first, c.second, c.third, "Result"};
 }
 
 void ExpectAnswers(const std::string& action, const std::vector<PartsCase>& cases)
 {
     TestHost host;
     for (const PartsCase& c : cases) {
+        SCOPED_TRACE(ShownCall(action, Params(c)));
         host.ClearAllVariables();
-        EXPECT_EQ(host.Run(action, {c.first, c.second, c.third, "Result"}), 1u) << action << Shown(c);
-        EXPECT_EQ(host.Var("Result"), c.answer) << action << Shown(c);
-        EXPECT_FALSE(host.HasVar("LastError")) << action << Shown(c);
+        ExpectSucceeded(host, host.Run(action, Params(c)), c.answer);
     }
 }
 
@@ -37,10 +36,10 @@ void ExpectInvalid(const std::string& action, const std::vector<PartsCase>& case
 {
     TestHost host;
     for (const PartsCase& c : cases) {
-        SCOPED_TRACE(action + Shown(c));
+        SCOPED_TRACE(ShownCall(action, Params(c)));
         host.ClearAllVariables();
         host.ClearRecords();
-        ExpectFailed(host, host.Run(action, {c.first, c.second, c.third, "Result"}),
+        ExpectFailed(host, host.Run(action, Params(c)),
                      "Invalid \"" + action + "\" action arguments");
     }
 }

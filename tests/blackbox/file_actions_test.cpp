@@ -36,8 +36,9 @@ protected:
 // ---- bvWipeFile ------------------------------------------------------------
 
 // What the wipe asks of the file system: writes and deletions pass through,
-// flushes are only counted (hundreds of real flushes would slow the test for
-// nothing).  A test may have one of these calls fail.
+// the sizes of the writes noted; flushes are only counted (hundreds of real
+// flushes would slow the test for nothing).  A test may have one of these
+// calls fail.
 // The failure to make: at the write or flush of this number (from 1), or at
 // the deletion; it leaves error.  A short write writes one byte less and
 // reports success.
@@ -53,6 +54,7 @@ struct WipeCalls {
     int writes = 0;
     int flushes = 0;
     int deletions = 0;
+    std::vector<DWORD> pieces;
     WipeFailure failure;
     decltype(&WriteFile) write = nullptr;
     decltype(&DeleteFileA) deleteFile = nullptr;
@@ -67,6 +69,7 @@ BOOL Refuse()
 
 BOOL WINAPI CountedWrite(HANDLE file, LPCVOID data, DWORD size, LPDWORD written, LPOVERLAPPED overlapped)
 {
+    wipeCalls.pieces.push_back(size);
     if (++wipeCalls.writes != wipeCalls.failure.write)
         return wipeCalls.write(file, data, size, written, overlapped);
     if (!wipeCalls.failure.shortWrite) {
@@ -148,6 +151,16 @@ TEST_F(WipeFile, PassesText)
         EXPECT_EQ(wipeCalls.writes, c.overwrites) << "passes \"" << c.passes << "\"";
         EXPECT_FALSE(FileIsThere(file)) << "passes \"" << c.passes << "\"";
     }
+}
+
+// Each of the three overwrites writes the whole file in pieces of 1025
+// bytes, the last one what remains.
+TEST_F(WipeFile, OverwritesInPiecesOf1025Bytes)
+{
+    ASSERT_TRUE(WriteWholeFile(file, std::string(2 * 1025 + 1, 'S')));
+    WatchWrites();
+    EXPECT_EQ(Wipe(file, "0"), 1u);
+    EXPECT_EQ(wipeCalls.pieces, (std::vector<DWORD>{1025, 1025, 1, 1025, 1025, 1, 1025, 1025, 1}));
 }
 
 TEST_F(WipeFile, EmptyFileIsFlushedButNeverWritten)
@@ -301,12 +314,7 @@ protected:
         return host.Run("bvFileOperation", {operation, sources, destinations, title, flags, "Result"});
     }
 
-    void ExpectDone(uint32_t result)
-    {
-        EXPECT_EQ(result, 1u);
-        EXPECT_EQ(host.Var("Result"), "True");
-        EXPECT_FALSE(host.HasVar("LastError")) << host.Var("LastError");
-    }
+    void ExpectDone(uint32_t result) { ExpectSucceeded(host, result); }
 
     void SetUp() override
     {

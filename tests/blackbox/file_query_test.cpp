@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "find_record.h"
 #include "import_patch.h"
 #include "scratch_folder.h"
 #include "system_message.h"
@@ -57,6 +58,22 @@ TEST_F(FileQuery, FileSizeAboveFourGigabytes)
     }
     EXPECT_EQ(host.Run("bvFileSize", {big, "Result"}), 1u);
     EXPECT_EQ(host.Var("Result"), "4294967299");
+}
+
+// The search that gives the size is closed once; a search that never
+// opened is not.
+TEST_F(FileQuery, FileSizeClosesTheSearchItOpened)
+{
+    FindRecorder searches(host.Module());
+    for (DWORD refusal : {DWORD{ERROR_SUCCESS}, DWORD{ERROR_ACCESS_DENIED}}) {
+        SCOPED_TRACE(refusal ? "refused search" : "search");
+        findRecord.refusal = refusal;
+        findRecord.opened.clear();
+        findRecord.closed.clear();
+        EXPECT_EQ(host.Run("bvFileSize", {file, "Result"}), refusal ? 0u : 1u);
+        ASSERT_EQ(findRecord.opened.size(), 1u);
+        EXPECT_EQ(findRecord.closed, OpenListings());
+    }
 }
 
 // A folder fails the file-exists test as a missing file does.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "find_record.h"
 #include "import_patch.h"
 #include "scratch_folder.h"
 #include "test_host.h"
@@ -145,44 +146,18 @@ TEST_F(DirIsEmpty, WhatCannotBeListedIsNotEmpty)
         EXPECT_EQ(ResultOf(host, "bvDirIsEmpty", path), "False") << '"' << path << '"';
 }
 
-// Counts the listings that the module opens and closes and keeps the last
-// pattern, passing the calls on.
-struct ListingRecord {
-    void* findFirst = nullptr;
-    void* findClose = nullptr;
-    int opened = 0, closed = 0;
-    std::string lastPattern;
-} listings;
-
-HANDLE WINAPI RecordFindFirst(LPCSTR pattern, LPWIN32_FIND_DATAA found)
-{
-    listings.lastPattern = pattern;
-    HANDLE search = reinterpret_cast<decltype(&FindFirstFileA)>(listings.findFirst)(pattern, found);
-    listings.opened += search != INVALID_HANDLE_VALUE;
-    return search;
-}
-
-BOOL WINAPI RecordFindClose(HANDLE search)
-{
-    ++listings.closed;
-    return reinterpret_cast<decltype(&FindClose)>(listings.findClose)(search);
-}
-
 // Every listing opened is closed, whatever the answer.
 TEST_F(DirIsEmpty, ClosesEveryListingItOpens)
 {
     const std::string empty = NewFolder("empty");
     const std::string full = NewFolder("full");
     ASSERT_TRUE(WriteWholeFile(full + "\\a.txt", "x"));
-    ImportPatch findFirst(host.Module(), "KERNEL32.dll", "FindFirstFileA", reinterpret_cast<void*>(RecordFindFirst));
-    ImportPatch findClose(host.Module(), "KERNEL32.dll", "FindClose", reinterpret_cast<void*>(RecordFindClose));
-    listings.findFirst = findFirst.Original();
-    listings.findClose = findClose.Original();
+    FindRecorder listings(host.Module());
 
     for (const std::string& folder : {empty, full, scratch / "missing"})
         ResultOf(host, "bvDirIsEmpty", folder);
-    EXPECT_EQ(listings.opened, 2);
-    EXPECT_EQ(listings.closed, 2);
+    EXPECT_EQ(OpenListings().size(), 2u);
+    EXPECT_EQ(findRecord.closed, OpenListings());
 }
 
 // On a double-byte system (code page 932 here), the katakana "\x83\x5C" ends
@@ -195,10 +170,10 @@ TEST(FoldersDoubleByte, ASecondByteIsNoBackslash)
     TestHost host;
     EXPECT_EQ(ResultOf(host, "bvParentDir", folder + "\\Sub"), folder + "\\");
 
-    ImportPatch findFirst(host.Module(), "KERNEL32.dll", "FindFirstFileA", reinterpret_cast<void*>(RecordFindFirst));
-    listings.findFirst = findFirst.Original();
+    FindRecorder listings(host.Module());
     ResultOf(host, "bvDirIsEmpty", folder);
-    EXPECT_EQ(listings.lastPattern, folder + "\\*");
+    ASSERT_FALSE(findRecord.patterns.empty());
+    EXPECT_EQ(findRecord.patterns.back(), folder + "\\*");
 }
 
 }  // namespace

@@ -31,13 +31,6 @@ uint32_t RunHelp(TestHost& host, const std::string& action, const std::string& h
     return host.Run(action, arguments);
 }
 
-void ExpectSucceeded(const TestHost& host, uint32_t result)
-{
-    EXPECT_EQ(result, 1u);
-    EXPECT_EQ(host.Var("Result"), "True");
-    EXPECT_FALSE(host.HasVar("LastError")) << host.Var("LastError");
-}
-
 // ---------------------------------------------------------------------------
 // The calls made, recorded.
 

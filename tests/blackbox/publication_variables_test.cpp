@@ -191,18 +191,6 @@ TEST(ClearVariables, NamesThatCouldBreakTheScriptLineAreSkippedAndReported)
     EXPECT_EQ(host.SetCalls().size(), 1u);  // once, whatever the number of such names
 }
 
-TEST(ClearVariables, UnreadableHostFileEndsTheActionAndIsStillDeleted)
-{
-    TestHost host;
-    host.SetVar("T1", "v");
-    host.HoldSavedFiles();
-    EXPECT_EQ(host.Run("bvClearVariables", {"T*,x"}), 0u);
-    EXPECT_TRUE(WithoutSaveLines(host.PlayedLines()).empty());
-    EXPECT_FALSE(host.HasVar("LastError"));
-    host.ReleaseSavedFiles();
-    ExpectTemporaryFilesGone(host);
-}
-
 // bvSaveVariables
 
 class SaveVariables : public ::testing::Test {
@@ -297,15 +285,34 @@ TEST_F(SaveVariables, FileThatCannotBeCreatedEndsTheActionWithoutMessage)
     EXPECT_FALSE(FileIsThere(folder / "missing"));
 }
 
-TEST_F(SaveVariables, UnreadableHostFileEndsTheActionAndIsStillDeleted)
+// bvClearVariables and bvSaveVariables alike
+
+// A variables file that the host keeps open ends the action without a
+// message; the module still deletes it once the host lets go.
+TEST(HostsVariablesFile, UnreadableFileEndsTheActionAndIsStillDeleted)
 {
-    host.SetVar("A", "1");
-    host.HoldSavedFiles();
-    EXPECT_EQ(host.Run("bvSaveVariables", {"A", file}), 0u);
-    EXPECT_FALSE(FileIsThere(file));
-    EXPECT_FALSE(host.HasVar("LastError"));
-    host.ReleaseSavedFiles();
-    ExpectTemporaryFilesGone(host);
+    ScratchFolder folder;
+    const std::string file = folder / "saved.txt";
+    const struct {
+        const char* action;
+        std::vector<std::string> params;
+    } cases[] = {
+        {"bvClearVariables", {"T*,x"}},
+        {"bvSaveVariables", {"T1", file}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        TestHost host;
+        host.SetVar("T1", "v");
+        host.HoldSavedFiles();
+        EXPECT_EQ(host.Run(c.action, c.params), 0u);
+        EXPECT_TRUE(WithoutSaveLines(host.PlayedLines()).empty()) << "nothing defined or cleared";
+        EXPECT_FALSE(FileIsThere(file)) << "nothing saved";
+        EXPECT_EQ(host.Var("T1"), "v");
+        EXPECT_FALSE(host.HasVar("LastError"));
+        host.ReleaseSavedFiles();
+        ExpectTemporaryFilesGone(host);
+    }
 }
 
 }  // namespace

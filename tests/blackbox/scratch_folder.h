@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "whole_file.h"
+
 class ScratchFolder {
 public:
     ScratchFolder()
@@ -50,32 +52,12 @@ private:
 
 inline bool WriteWholeFile(const std::string& path, const std::string& bytes)
 {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD written = 0;
-    BOOL ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    CloseHandle(file);
-    return ok && written == bytes.size();
+    return WriteFileBytes(path, bytes);
 }
 
 inline std::string ReadWholeFile(const std::string& path)
 {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return "(cannot open " + path + ")";
-    std::string bytes;
-    LARGE_INTEGER size;
-    if (GetFileSizeEx(file, &size))
-        bytes.reserve(static_cast<size_t>(size.QuadPart));  // sized once: no copies while it grows
-    char buffer[4096];
-    DWORD got = 0;
-    while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0)
-        bytes.append(buffer, got);
-    CloseHandle(file);
-    return bytes;
+    return ReadFileBytes(path).value_or("(cannot open " + path + ")");
 }
 
 inline bool FileIsThere(const std::string& path)

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "action_outcome.h"
 #include "import_patch.h"
 #include "scratch_folder.h"
 #include "system_message.h"
@@ -130,15 +131,6 @@ void ExpectStripAndBody(const std::string& bytes, uint32_t width, uint32_t heigh
     EXPECT_EQ(wrong, 0);
 }
 
-// "bvHandleShot(path, handle, Result)", for the failure messages.
-std::string Call(const std::string& action, const std::vector<std::string>& params)
-{
-    std::string text = action + "(";
-    for (size_t i = 0; i < params.size(); ++i)
-        text += (i ? ", \"" : "\"") + params[i] + "\"";
-    return text + ")";
-}
-
 SIZE WindowSize(HWND window)
 {
     RECT rect;
@@ -155,18 +147,17 @@ protected:
 
     void ExpectSaved(const std::string& action, const std::vector<std::string>& params)
     {
+        SCOPED_TRACE(ShownCall(action, params));
         host.ClearAllVariables();
-        EXPECT_EQ(host.Run(action, params), 1u) << Call(action, params);
-        EXPECT_EQ(host.Var("Result"), "True");
-        EXPECT_FALSE(host.HasVar("LastError")) << host.Var("LastError");
+        ExpectSucceeded(host, host.Run(action, params));
     }
 
     void ExpectFailure(const std::string& action, const std::vector<std::string>& params,
                        const std::string& message)
     {
         host.ClearAllVariables();
-        EXPECT_EQ(host.Run(action, params), 0u) << Call(action, params);
-        EXPECT_EQ(host.Var("LastError"), message) << Call(action, params);
+        EXPECT_EQ(host.Run(action, params), 0u) << ShownCall(action, params);
+        EXPECT_EQ(host.Var("LastError"), message) << ShownCall(action, params);
         EXPECT_EQ(host.Var("Result"), "False");
     }
 
@@ -174,8 +165,8 @@ protected:
     void ExpectUncaught(const std::string& action, const std::vector<std::string>& params)
     {
         host.ClearAllVariables();
-        EXPECT_EQ(host.Run(action, params), 0u) << Call(action, params);
-        EXPECT_FALSE(host.HasVar("Result")) << Call(action, params);
+        EXPECT_EQ(host.Run(action, params), 0u) << ShownCall(action, params);
+        EXPECT_FALSE(host.HasVar("Result")) << ShownCall(action, params);
         EXPECT_FALSE(host.HasVar("LastError")) << host.Var("LastError");
     }
 

@@ -3,13 +3,13 @@
 
 #include <windows.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "action_outcome.h"
 #include "test_host.h"
 
 namespace {
@@ -19,32 +19,12 @@ struct Case {
     std::string expected;
 };
 
-// Bytes outside printable ASCII as \xNN, so a failure shows what came back.
-std::string Shown(const std::string& text)
-{
-    std::string shown = "\"";
-    for (unsigned char c : text) {
-        char escaped[5];
-        std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-        shown += c >= 32 && c < 127 ? std::string(1, static_cast<char>(c)) : std::string(escaped);
-    }
-    return shown + "\"";
-}
-
-std::string Shown(const std::vector<std::string>& params)
-{
-    std::string shown;
-    for (const std::string& param : params)
-        shown += (shown.empty() ? "" : ", ") + Shown(param);
-    return shown;
-}
-
 // Runs the action with "Result" as its result variable: it must return 1 and
 // write that variable.
 std::string ResultOf(TestHost& host, const std::string& action, std::vector<std::string> params)
 {
     host.ClearAllVariables();
-    const std::string call = action + "(" + Shown(params) + ")";
+    const std::string call = ShownCall(action, params);
     params.push_back("Result");
     EXPECT_EQ(host.Run(action, params), 1u) << call;
     EXPECT_TRUE(host.HasVar("Result")) << call << " wrote no result";
@@ -55,7 +35,7 @@ void ExpectResults(TestHost& host, const std::string& action, const std::vector<
 {
     for (const Case& c : cases)
         EXPECT_EQ(Shown(ResultOf(host, action, c.params)), Shown(c.expected))
-            << action << "(" << Shown(c.params) << ")";
+            << ShownCall(action, c.params);
 }
 
 TEST(Strings, StartsStrComparesByLocale)
@@ -378,6 +358,8 @@ TEST(StringsDoubleByte, CharactersStayWhole)
         // A quote byte inside a character is not doubled.
         {"bvQuotedStr", {"\x83\x5C", "\\"}, "\\\x83\x5C\\", "\\\x83\\\\\\"},
         {"bvQuotedStr", {"\\\x83\x5C", "\\"}, "\\\\\\\x83\x5C\\", "\\\\\\\x83\\\\\\"},
+        // Nor a quote that is the character's lead byte.
+        {"bvQuotedStr", {"\x83\x5C", "\x83"}, "\x83\x83\x5C\x83", "\x83\x83\x83\x5C\x83"},
         // Nor does it open, close or pair.
         {"bvDequotedStr", {"\\\x83\x5C\\", "\\"}, "\x83\x5C", "\x83"},
         {"bvDequotedStr", {"\\\x83\x5C", "\\"}, "\\\x83\x5C", "\x83"},
@@ -392,7 +374,7 @@ TEST(StringsDoubleByte, CharactersStayWhole)
     for (const CodePageCase& c : cases) {
         const std::string& expected = doubleByte ? c.doubleByte : c.singleByte;
         EXPECT_EQ(Shown(ResultOf(host, c.action, c.params)), Shown(expected))
-            << c.action << "(" << Shown(c.params) << ") in code page " << GetACP();
+            << ShownCall(c.action, c.params) << " in code page " << GetACP();
     }
 }
 

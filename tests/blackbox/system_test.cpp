@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "dialog_watcher.h"
 #include "action_outcome.h"
+#include "dialog_watcher.h"
 #include "import_patch.h"
 #include "system_message.h"
 #include "test_host.h"
@@ -237,14 +237,6 @@ protected:
         host.ClearAllVariables();
     }
 
-    void ExpectSuccess(uint32_t result, const std::string& answer = "True")
-    {
-        EXPECT_EQ(result, 1u);
-        EXPECT_EQ(host.Var("Result"), answer);
-        EXPECT_TRUE(host.HasVar("Result"));
-        EXPECT_FALSE(host.HasVar("LastError"));
-    }
-
     TestHost host;
     ImportPatches patches{host.Module()};
 };
@@ -294,7 +286,7 @@ TEST_F(SystemActions, OptionWordsSelectTheExitFlags)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.action) + " \"" + c.option + "\"");
         Forget();
-        ExpectSuccess(host.Run(c.action, {c.option, "Result"}));
+        ExpectSucceeded(host, host.Run(c.action, {c.option, "Result"}));
         ASSERT_EQ(record.exits.size(), 1u);
         EXPECT_EQ(record.exits[0].first, c.flags);
         EXPECT_EQ(record.exits[0].second, 0u) << "the reason code";
@@ -308,7 +300,7 @@ TEST_F(SystemActions, ShutdownPrivilegeIsEnabledBeforeTheSystemIsAsked)
     for (const PowerCase& c : PowerCases()) {
         SCOPED_TRACE(c.action);
         Forget();
-        ExpectSuccess(host.Run(c.action, c.params));
+        ExpectSucceeded(host, host.Run(c.action, c.params));
         EXPECT_EQ(record.calls, c.calls);
         for (DWORD access : record.tokenAccess)
             EXPECT_EQ(access, 0x28u);
@@ -334,7 +326,7 @@ TEST_F(SystemActions, SuspendSleepsAndHibernateHibernates)
     for (const char* action : {"bvSuspend", "bvHibernate"}) {
         SCOPED_TRACE(action);
         Forget();
-        ExpectSuccess(host.Run(action, {"Result"}));
+        ExpectSucceeded(host, host.Run(action, {"Result"}));
         ASSERT_EQ(record.suspensions.size(), 1u);
         EXPECT_EQ(record.suspensions[0].hibernate, std::string(action) == "bvHibernate");
         EXPECT_FALSE(record.suspensions[0].forceCritical);
@@ -386,10 +378,10 @@ TEST_F(SystemActions, FailedPrivilegeStepsReportTheirError)
 TEST_F(SystemActions, OtherPlatformsSkipThePrivilegeStep)
 {
     answers.platform = VER_PLATFORM_WIN32_WINDOWS;
-    ExpectSuccess(host.Run("bvShutdown", {"", "Result"}));
+    ExpectSucceeded(host, host.Run("bvShutdown", {"", "Result"}));
     EXPECT_EQ(record.calls, Calls{"ExitWindowsEx"});
     Forget();
-    ExpectSuccess(host.Run("bvHibernate", {"Result"}));
+    ExpectSucceeded(host, host.Run("bvHibernate", {"Result"}));
     EXPECT_EQ(record.calls, Calls{"SetSuspendState"});
 }
 
@@ -436,7 +428,7 @@ TEST_F(SystemActions, CapabilityQueriesAnswerWithoutFailing)
             SCOPED_TRACE(std::string(c.action) + (allowed ? " allowed" : " not allowed"));
             *c.answer = {allowed, ERROR_NOT_SUPPORTED};
             Forget();
-            ExpectSuccess(host.Run(c.action, {"Result"}), allowed ? "True" : "False");
+            ExpectSucceeded(host, host.Run(c.action, {"Result"}), allowed ? "True" : "False");
             EXPECT_EQ(record.calls, Calls{c.query});
         }
     }
@@ -461,16 +453,35 @@ TEST_F(SystemActions, SleepActionsSetTheThreadsExecutionState)
     }
 }
 
+// The system's text of a code as FormatMessageA gives it, its end included.
+std::string WholeSystemText(DWORD code)
+{
+    char* text = nullptr;
+    const DWORD length = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                            FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    const std::string whole(text ? text : "", length);
+    LocalFree(text);
+    return whole;
+}
+
+// The answer is the system's text up to the full stops and blanks that end
+// it: nothing inside is cut, nothing of the end is kept.
 TEST_F(SystemActions, ErrorMessageGivesTheSystemsTextWithoutItsEnd)
 {
-    for (DWORD code : {ERROR_FILE_NOT_FOUND, ERROR_ACCESS_DENIED, ERROR_NOT_ALL_ASSIGNED}) {
-        SCOPED_TRACE(code);
+    for (DWORD code : {ERROR_FILE_NOT_FOUND, ERROR_ACCESS_DENIED, ERROR_NOT_ALL_ASSIGNED, ERROR_WRONG_DISK}) {
+        const std::string whole = WholeSystemText(code);
+        SCOPED_TRACE(std::to_string(code) + ": " + Shown(whole));
+        ASSERT_NE(whole.find_first_not_of(". \r\n"), std::string::npos);
         Forget();
-        ExpectSuccess(host.Run("bvErrorMessage", {std::to_string(code), "Result"}), SystemMessage(code));
+        EXPECT_EQ(host.Run("bvErrorMessage", {std::to_string(code), "Result"}), 1u);
         const std::string text = host.Var("Result");
         ASSERT_FALSE(text.empty());
+        EXPECT_EQ(whole.compare(0, text.size(), text), 0) << Shown(text);
+        EXPECT_EQ(whole.find_first_not_of(". \r\n", text.size()), std::string::npos) << Shown(text);
         EXPECT_NE(text.back(), '.');
         EXPECT_GT(static_cast<unsigned char>(text.back()), 32);
+        EXPECT_FALSE(host.HasVar("LastError"));
     }
 }
 
@@ -497,7 +508,7 @@ TEST_F(SystemActions, ErrorMessageWithoutASystemTextIsEmpty)
                              unused, sizeof unused, nullptr),
               0u);
     host.SetVar("Result", "old");
-    ExpectSuccess(host.Run("bvErrorMessage", {"$2000FFFF", "Result"}), "");
+    ExpectSucceeded(host, host.Run("bvErrorMessage", {"$2000FFFF", "Result"}), "");
 }
 
 TEST_F(SystemActions, ErrorMessageRefusesWhatIsNotAWholeNumber)
@@ -542,7 +553,7 @@ TEST_F(ShellAboutBox, ShowsTheHostProgramsIconAndJoinsTitleAndFirstLine)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.application);
         Forget();
-        ExpectSuccess(host.Run("bvShellAbout", {c.title, c.firstLine, "All rights kept", "Result"}));
+        ExpectSucceeded(host, host.Run("bvShellAbout", {c.title, c.firstLine, "All rights kept", "Result"}));
         EXPECT_EQ(record.calls, (Calls{"ExtractAssociatedIconA", "ShellAboutA", "DestroyIcon"}));
         ASSERT_EQ(record.aboutBoxes.size(), 1u);
         EXPECT_EQ(record.aboutBoxes[0].application, c.application);
@@ -560,7 +571,7 @@ TEST_F(ShellAboutBox, ShowsTheHostProgramsIconAndJoinsTitleAndFirstLine)
 TEST_F(ShellAboutBox, WithoutAnIconNothingIsDestroyed)
 {
     answers.icon = nullptr;
-    ExpectSuccess(host.Run("bvShellAbout", {"Title", "Line", "", "Result"}));
+    ExpectSucceeded(host, host.Run("bvShellAbout", {"Title", "Line", "", "Result"}));
     ASSERT_EQ(record.aboutBoxes.size(), 1u);
     EXPECT_EQ(record.aboutBoxes[0].icon, nullptr);
     EXPECT_TRUE(record.destroyedIcons.empty());
@@ -593,5 +604,5 @@ TEST_F(SystemActions, ShellAboutShowsTheShellsBox)
     ASSERT_TRUE(found) << "no About box appeared";
     EXPECT_FALSE(forced);
     EXPECT_NE(title.find("Sundry Book"), std::string::npos) << title;
-    ExpectSuccess(result);
+    ExpectSucceeded(host, result);
 }

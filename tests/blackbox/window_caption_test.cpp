@@ -50,15 +50,14 @@ protected:
     // Runs the action on the handle text; expects success.
     void Change(const std::string& action, const std::string& handle)
     {
+        SCOPED_TRACE(ShownCall(action, {handle}));
         host.ClearAllVariables();
-        EXPECT_EQ(host.Run(action, {handle, "Result"}), 1u) << action << "(" << handle << ")";
-        EXPECT_EQ(host.Var("Result"), "True") << action << "(" << handle << ")";
-        EXPECT_FALSE(host.HasVar("LastError")) << host.Var("LastError");
+        ExpectSucceeded(host, host.Run(action, {handle, "Result"}));
     }
 
     void ExpectFailure(const std::string& action, const std::string& handle, const std::string& message)
     {
-        SCOPED_TRACE(action + "(\"" + handle + "\")");
+        SCOPED_TRACE(ShownCall(action, {handle}));
         host.ClearAllVariables();
         host.ClearRecords();
         ExpectFailed(host, host.Run(action, {handle, "Result"}), message);

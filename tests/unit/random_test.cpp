@@ -23,12 +23,14 @@ TEST(Random, FixedSequenceFromTheLoadState)
     EXPECT_EQ(Draws(256, 4), (std::vector<uint32_t>{0, 8, 220, 51}));
 }
 
-TEST(Random, FirstStepFromZeroLeavesStateOne)
+// Every draw takes one step of the sequence, whatever its range, even a
+// range of one value.
+TEST(Random, EveryDrawTakesOneStep)
 {
     for (uint32_t n : {1u, 7u, 256u, 0xFFFFFFFFu}) {
         RandomState = 0;
         EXPECT_EQ(RandomBelow(n), 0u) << "n " << n;
-        EXPECT_EQ(RandomState, 1u) << "n " << n;
+        EXPECT_EQ(Draws(10, 7), (std::vector<uint32_t>{0, 8, 2, 2, 6, 3, 1})) << "after a draw below " << n;
     }
 }
 

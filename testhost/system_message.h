@@ -1,5 +1,6 @@
-// The system's message text for an error code, as the module reports it:
-// without the trailing full stop and line break.
+// The system's message text for an error code without its trailing full stop
+// and line break: as the module reports it, and as the test host quotes the
+// reason of a failure.
 #ifndef SYSTEM_MESSAGE_H
 #define SYSTEM_MESSAGE_H
 
