@@ -1,27 +1,28 @@
 // bvBase64DecodeFile: writes the bytes of a Base64 text to a file.
 #include <windows.h>
 
+#include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "actions.h"
 #include "base64.h"
 #include "caught_error.h"
 #include "failure.h"
 #include "file_handle.h"
+#include "text.h"
 #include "variables.h"
 
 namespace {
 
-// One write of all the bytes; a short write (a full disk) is a failure too.
-void WriteAllBytes(HANDLE file, const std::string& bytes)
+// Decoded straight from the host's text into one buffer, written once the
+// whole text is decoded.
+void DecodeAndWrite(HANDLE file, std::string_view base64Text)
 {
-    DWORD written = 0;
-    if (!WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
-        ThrowLastError();
-    if (written != bytes.size())
-        throw std::runtime_error(SystemErrorText(ERROR_DISK_FULL));
+    std::unique_ptr<char[]> bytes(new char[base64Text.size() / 4 * 3]);
+    const std::size_t count = Base64DecodeTo(base64Text, bytes.get());
+    WriteFileBytes(file, bytes.get(), count);
 }
 
 std::optional<std::string> DecodeInto(const std::string& path, const char* base64Text)
@@ -29,7 +30,7 @@ std::optional<std::string> DecodeInto(const std::string& path, const char* base6
     // Created or emptied before anything is decoded, held without sharing;
     // failing to create it is not caught.
     FileHandle file(CreateFileOrThrow(path, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS));
-    return ErrorRaisedBy([&] { WriteAllBytes(file.Get(), Base64Decode(base64Text)); });
+    return ErrorRaisedBy([&] { DecodeAndWrite(file.Get(), TextView(base64Text)); });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // bvBase64EncodeFile: the Base64 text of a file's bytes.
 #include <windows.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -15,33 +16,37 @@
 namespace {
 
 constexpr DWORD MostBytesRead = 2147483647;
+// A multiple of three, so that the pieces' texts join into the file's text.
+constexpr DWORD PieceBytes = 3 * 128 * 1024;
 
-// All of it from the first byte, at most MostBytesRead bytes.
-std::string ReadAllBytes(HANDLE file)
+// All of it from the first byte, at most MostBytesRead bytes, read in pieces
+// and coded into a text sized once.
+std::string EncodedContents(HANDLE file)
 {
     LARGE_INTEGER size;
     if (!GetFileSizeEx(file, &size))
         ThrowLastError();
     const DWORD wanted = size.QuadPart < MostBytesRead ? static_cast<DWORD>(size.QuadPart) : MostBytesRead;
-    std::string bytes(wanted, '\0');
-    DWORD total = 0;
-    while (total < wanted) {
-        DWORD got = 0;
-        if (!ReadFile(file, &bytes[total], wanted - total, &got, nullptr))
-            ThrowLastError();
-        if (got == 0)
+    std::string text(Base64TextLength(wanted), '\0');
+    std::string piece(std::min(wanted, PieceBytes), '\0');
+    char* end = &text[0];
+    for (DWORD left = wanted; left > 0;) {
+        const DWORD asked = std::min(left, PieceBytes);
+        const DWORD got = static_cast<DWORD>(ReadFileInto(file, &piece[0], asked));
+        end = Base64EncodeTo({piece.data(), got}, end);
+        if (got < asked)
             break;  // the file shrank meanwhile
-        total += got;
+        left -= got;
     }
-    bytes.resize(total);
-    return bytes;
+    text.resize(end - text.data());
+    return text;
 }
 
 std::optional<std::string> EncodeFileInto(const std::string& path, const char* resultVariable)
 {
     // Held without sharing while it is read; failing to open it is not caught.
     FileHandle file(CreateFileOrThrow(path, GENERIC_READ, 0, OPEN_EXISTING));
-    return ErrorRaisedBy([&] { SetVariable(resultVariable, Base64Encode(ReadAllBytes(file.Get()))); });
+    return ErrorRaisedBy([&] { SetVariable(resultVariable, EncodedContents(file.Get())); });
 }
 
 }  // namespace

@@ -26,6 +26,16 @@ Fn Export(HMODULE module, const char* name)
     return address;
 }
 
+// Names without regard to case, as _stricmp compares them in the C locale.
+std::string FoldedName(const std::string& name)
+{
+    std::string folded = name;
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+}
+
 // The host's handler around a call of the module: a frame on the x86
 // exception chain that takes a processor fault, unwinds the frames above it
 // and jumps back into the call.
@@ -273,18 +283,18 @@ void TestHost::ReleaseSavedFiles()
 
 std::pair<std::string, std::string>* TestHost::FindVar(const std::string& name)
 {
-    for (auto& variable : variables_)
-        if (_stricmp(variable.first.c_str(), name.c_str()) == 0)
-            return &variable;
-    return nullptr;
+    auto found = variableIndex_.find(FoldedName(name));
+    return found == variableIndex_.end() ? nullptr : &variables_[found->second];
 }
 
-void TestHost::SetVar(const std::string& name, const std::string& value)
+void TestHost::SetVar(const std::string& name, std::string value)
 {
     if (auto* variable = FindVar(name))
-        variable->second = value;
-    else
-        variables_.emplace_back(name, value);
+        variable->second = std::move(value);
+    else {
+        variableIndex_.emplace(FoldedName(name), variables_.size());
+        variables_.emplace_back(name, std::move(value));
+    }
 }
 
 bool TestHost::HasVar(const std::string& name) const
@@ -301,6 +311,7 @@ std::string TestHost::Var(const std::string& name) const
 void TestHost::ClearAllVariables()
 {
     variables_.clear();
+    variableIndex_.clear();
 }
 
 void TestHost::ClearRecords()
@@ -329,7 +340,8 @@ void VY_REGISTER TestHost::OnAddAction(ActionId id, const char* name, const char
 void VY_REGISTER TestHost::OnGetVariable(const char* name, char** value)
 {
     current_->RunBeforeCallback(name);
-    current_->getCalls_.push_back(name);
+    if (current_->keepsRecords_)
+        current_->getCalls_.push_back(name);
     auto* variable = current_->FindVar(name);
     if (!variable)
         return;  // the module reads a null answer as the empty text
@@ -344,14 +356,16 @@ void VY_REGISTER TestHost::OnGetVariable(const char* name, char** value)
 void VY_REGISTER TestHost::OnSetVariable(const char* name, const char* value)
 {
     current_->RunBeforeCallback(name);
-    current_->setCalls_.emplace_back(name, value);
+    if (current_->keepsRecords_)
+        current_->setCalls_.emplace_back(name, value);
     current_->SetVar(name, value);
 }
 
 void VY_REGISTER TestHost::OnPlayAction(const char* line)
 {
     current_->RunBeforeCallback(line);
-    current_->playedLines_.push_back(line);
+    if (current_->keepsRecords_)
+        current_->playedLines_.push_back(line);
     const bool outer = current_->playing_;
     current_->playing_ = true;
     current_->RunLine(line);

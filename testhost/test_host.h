@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -62,7 +63,7 @@ public:
     bool RunScript(const std::string& name, const std::string& text);
 
     // Variables.
-    void SetVar(const std::string& name, const std::string& value);
+    void SetVar(const std::string& name, std::string value);
     bool HasVar(const std::string& name) const;
     std::string Var(const std::string& name) const;  // empty when not set
     void ClearAllVariables();
@@ -88,6 +89,13 @@ public:
     const std::vector<std::string>& GetCalls() const { return getCalls_; }
     const std::vector<std::string>& Errors() const { return errors_; }
     void ClearRecords();
+    // Off, the host keeps no records, only one copy of each value, as the
+    // real host does (the benchmark measures with it off).
+    void KeepRecords(bool keep) { keepsRecords_ = keep; }
+
+    // The callback through which the module sets a variable, for callers
+    // that must do what the module's call costs the host.
+    static HostSetVariableFn SetVariableCallback() { return &OnSetVariable; }
 
     const Registration* FindRegistration(const std::string& name) const;
 
@@ -111,11 +119,13 @@ private:
     HMODULE module_ = nullptr;
     bool comInitialised_ = false;
     std::vector<std::pair<std::string, std::string>> variables_;
+    std::unordered_map<std::string, size_t> variableIndex_;  // by FoldedName, into variables_
     std::vector<Registration> registrations_;
     std::vector<std::string> playedLines_;
     std::vector<std::pair<std::string, std::string>> setCalls_;
     std::vector<std::string> getCalls_;
     std::vector<std::string> errors_;
+    bool keepsRecords_ = true;
     std::string script_;         // the script being run
     size_t scriptLine_ = 0;      // its line being run, from 1; 0 outside a script
     bool playing_ = false;       // running a line that the module played

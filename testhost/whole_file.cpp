@@ -20,6 +20,9 @@ std::optional<std::string> ReadFileBytes(const std::string& path)
     if (file == INVALID_HANDLE_VALUE)
         return std::nullopt;
     std::string bytes;
+    LARGE_INTEGER size;
+    if (GetFileSizeEx(file, &size))
+        bytes.reserve(static_cast<size_t>(size.QuadPart));  // sized once: no copies while it grows
     char buffer[4096];
     DWORD got = 0;
     BOOL read;

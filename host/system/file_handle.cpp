@@ -19,8 +19,17 @@ std::size_t ExpectedSize(HANDLE file, std::size_t most)
     return static_cast<std::size_t>(std::min<uint64_t>(static_cast<uint64_t>(size.QuadPart), most));
 }
 
-// Reads up to count bytes; fewer only at the end of the file.
-std::size_t ReadInto(HANDLE file, char* bytes, std::size_t count)
+}  // namespace
+
+HANDLE CreateFileOrThrow(const std::string& path, DWORD access, DWORD share, DWORD disposition)
+{
+    HANDLE file = CreateFileA(path.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        ThrowLastError();
+    return file;
+}
+
+std::size_t ReadFileInto(HANDLE file, char* bytes, std::size_t count)
 {
     std::size_t total = 0;
     while (total < count) {
@@ -34,26 +43,16 @@ std::size_t ReadInto(HANDLE file, char* bytes, std::size_t count)
     return total;
 }
 
-}  // namespace
-
-HANDLE CreateFileOrThrow(const std::string& path, DWORD access, DWORD share, DWORD disposition)
-{
-    HANDLE file = CreateFileA(path.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        ThrowLastError();
-    return file;
-}
-
 std::string ReadFileBytes(HANDLE file, std::size_t most)
 {
     // Read in place up to the size the file has now, then in pieces for
     // whatever it has gained since, or all of it when it tells no size.
     std::string bytes(ExpectedSize(file, most), '\0');
-    bytes.resize(ReadInto(file, &bytes[0], bytes.size()));
+    bytes.resize(ReadFileInto(file, &bytes[0], bytes.size()));
     char piece[65536];
     while (bytes.size() < most) {
         const std::size_t wanted = std::min(sizeof piece, most - bytes.size());
-        const std::size_t got = ReadInto(file, piece, wanted);
+        const std::size_t got = ReadFileInto(file, piece, wanted);
         bytes.append(piece, got);
         if (got < wanted)
             break;

@@ -20,6 +20,10 @@ HANDLE CreateFileOrThrow(const std::string& path, DWORD access, DWORD share, DWO
 // throws with the system's message text.
 std::string ReadFileBytes(HANDLE file, std::size_t most = SIZE_MAX);
 
+// Reads up to `count` bytes at the file's current position into `bytes`;
+// fewer only at the end of the file.  A failed read throws likewise.
+std::size_t ReadFileInto(HANDLE file, char* bytes, std::size_t count);
+
 // The error of a write that stores fewer bytes than asked: the system sets
 // no code of its own for it, and a full disk is what leaves one short.
 constexpr DWORD ShortWriteError = ERROR_DISK_FULL;

@@ -1,68 +1,109 @@
 #include "base64.h"
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
 
-const char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr char Pad = '=';
 
-uint32_t SextetOf(char character)
+// Both characters of every 12 bits, so that three bytes take two look-ups.
+using CharacterPair = std::array<char, 2>;
+constexpr std::array<CharacterPair, 4096> MakePairs()
 {
-    const unsigned char code = static_cast<unsigned char>(character);
-    if (code >= 'A' && code <= 'Z')
-        return code - 'A';
-    if (code >= 'a' && code <= 'z')
-        return code - 'a' + 26;
-    if (code >= '0' && code <= '9')
-        return code - '0' + 52;
-    if (code == '+')
-        return 62;
-    if (code == '/')
-        return 63;
-    return 0;
+    std::array<CharacterPair, 4096> pairs{};
+    for (std::size_t bits = 0; bits < pairs.size(); ++bits)
+        pairs[bits] = {Alphabet[bits >> 6], Alphabet[bits & 0x3F]};
+    return pairs;
 }
+constexpr auto Pairs = MakePairs();
 
-void ThrowOnEightBitCharacter(const char* group)
+// A group's bits are the four characters' entries or-ed together: each
+// character's six bits in its place, 0 for one outside the alphabet, and
+// above the 24 bits of data a mark for an 8-bit character and for a pad in
+// the third or fourth place, so one test per group finds both.
+constexpr uint32_t EightBitMark = 1u << 31;
+constexpr uint32_t PadMark = 1u << 30;
+using SextetTable = std::array<std::array<uint32_t, 256>, 4>;
+constexpr SextetTable MakeSextets()
 {
-    for (int i = 0; i < 4; ++i)
-        if (static_cast<unsigned char>(group[i]) >= 128)
-            throw std::runtime_error("Range check error");
+    SextetTable sextets{};
+    for (int place = 0; place < 4; ++place) {
+        for (int code = 128; code < 256; ++code)
+            sextets[place][code] = EightBitMark;
+        for (uint32_t value = 0; value < 64; ++value)
+            sextets[place][static_cast<unsigned char>(Alphabet[value])] = value << (18 - 6 * place);
+    }
+    sextets[2][static_cast<unsigned char>(Pad)] = PadMark;
+    sextets[3][static_cast<unsigned char>(Pad)] = PadMark;
+    return sextets;
+}
+constexpr auto Sextets = MakeSextets();
+
+uint32_t GroupBits(const unsigned char* group)
+{
+    return Sextets[0][group[0]] | Sextets[1][group[1]] | Sextets[2][group[2]] | Sextets[3][group[3]];
 }
 
 }  // namespace
 
-std::string Base64Encode(const std::string& bytes)
+std::size_t Base64TextLength(std::size_t byteCount)
 {
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
-    for (std::size_t at = 0; at < bytes.size(); at += 3) {
-        const std::size_t count = bytes.size() - at < 3 ? bytes.size() - at : 3;
-        uint32_t bits = 0;
-        for (std::size_t i = 0; i < 3; ++i)
-            bits = bits << 8 | (i < count ? static_cast<unsigned char>(bytes[at + i]) : 0u);
-        for (std::size_t i = 0; i < 4; ++i)
-            text += i <= count ? Alphabet[bits >> (18 - 6 * i) & 0x3F] : Pad;
+    return byteCount / 3 * 4 + (byteCount % 3 ? 4 : 0);
+}
+
+char* Base64EncodeTo(std::string_view bytes, char* text)
+{
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t left = bytes.size();
+    for (; left >= 3; left -= 3, in += 3, text += 4) {
+        const uint32_t bits = in[0] << 16 | in[1] << 8 | in[2];
+        std::memcpy(text, Pairs[bits >> 12].data(), 2);
+        std::memcpy(text + 2, Pairs[bits & 0xFFF].data(), 2);
+    }
+    if (left > 0) {
+        const uint32_t bits = in[0] << 16 | (left == 2 ? in[1] << 8 : 0);
+        std::memcpy(text, Pairs[bits >> 12].data(), 2);
+        text[2] = left == 2 ? Pairs[bits & 0xFFF][0] : Pad;
+        text[3] = Pad;
+        text += 4;
     }
     return text;
 }
 
-std::string Base64Decode(const std::string& text)
+std::string Base64Encode(std::string_view bytes)
 {
-    std::string bytes;
-    bytes.reserve(text.size() / 4 * 3);
-    for (std::size_t at = 0; at + 4 <= text.size(); at += 4) {
-        const char* group = text.data() + at;
-        ThrowOnEightBitCharacter(group);
-        uint32_t bits = 0;
-        for (int i = 0; i < 4; ++i)
-            bits = bits << 6 | SextetOf(group[i]);
-        const int count = group[2] == Pad ? 1 : group[3] == Pad ? 2 : 3;
-        for (int i = 0; i < count; ++i)
-            bytes += static_cast<char>(bits >> (16 - 8 * i) & 0xFF);
-        if (count < 3)
-            break;
-    }
+    std::string text(Base64TextLength(bytes.size()), '\0');
+    Base64EncodeTo(bytes, &text[0]);
+    return text;
+}
+
+std::string Base64Decode(std::string_view text)
+{
+    std::string bytes(text.size() / 4 * 3, '\0');
+    bytes.resize(Base64DecodeTo(text, &bytes[0]));
     return bytes;
+}
+
+std::size_t Base64DecodeTo(std::string_view text, char* bytes)
+{
+    const auto* group = reinterpret_cast<const unsigned char*>(text.data());
+    char* out = bytes;
+    for (std::size_t groups = text.size() / 4; groups > 0; --groups, group += 4) {
+        const uint32_t bits = GroupBits(group);
+        if (bits & EightBitMark)
+            throw std::runtime_error("Range check error");
+        *out++ = static_cast<char>(bits >> 16);
+        if (bits & PadMark) {  // the last group read: one byte, or two
+            if (group[2] != Pad)
+                *out++ = static_cast<char>(bits >> 8);
+            break;
+        }
+        *out++ = static_cast<char>(bits >> 8);
+        *out++ = static_cast<char>(bits);
+    }
+    return out - bytes;
 }

@@ -2,6 +2,22 @@
 
 #include <algorithm>
 
+std::string_view TextView(const char* text)
+{
+    const char* end = text;
+    for (;; end += 4) {
+        if (end[0] == '\0')
+            break;
+        if (end[1] == '\0')
+            return {text, static_cast<std::size_t>(end + 1 - text)};
+        if (end[2] == '\0')
+            return {text, static_cast<std::size_t>(end + 2 - text)};
+        if (end[3] == '\0')
+            return {text, static_cast<std::size_t>(end + 3 - text)};
+    }
+    return {text, static_cast<std::size_t>(end - text)};
+}
+
 bool IsBlank(const std::string& text)
 {
     return std::all_of(text.begin(), text.end(),

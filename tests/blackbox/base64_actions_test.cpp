@@ -148,6 +148,23 @@ TEST_F(Base64Actions, LargeBinaryFileRoundTrips)
     EXPECT_TRUE(ReadWholeFile(output) == bytes);
 }
 
+// The file is read in pieces of 384 KiB: its text is still that of all its
+// bytes, whether the last piece is full or ends in one or two bytes.
+TEST_F(Base64Actions, FileTextIsTheTextOfItsBytesAcrossReadPieces)
+{
+    const std::string path = scratch / "pieces.bin";
+    for (std::size_t size : {393215u, 393216u, 393217u, 786434u}) {
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>(1 + (i * 7 + i / 1000) % 255);  // no zero byte: a host text too
+        ASSERT_TRUE(WriteWholeFile(path, bytes));
+        ASSERT_EQ(EncodeFile(path), 1u);
+        const std::string fromFile = host.Var("Result");
+        ASSERT_EQ(host.Run("bvBase64EncodeStr", {bytes, "Result"}), 1u);
+        EXPECT_TRUE(fromFile == host.Var("Result")) << "a file of " << size << " bytes";
+    }
+}
+
 TEST_F(Base64Actions, EncodingAFileThatIsNotThereIsReported)
 {
     for (const std::string& path : {scratch / "missing.bin", scratch.Path()}) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <memory>
 #include <string>
 
 #include "text.h"
@@ -34,6 +35,23 @@ TEST(Text, TrimsBlanksAtTheChosenEnds)
         EXPECT_EQ(TrimRightText(c.text), c.right) << "text of size " << c.text.size();
         EXPECT_EQ(IsBlank(c.text), c.trimmed.empty()) << "text of size " << c.text.size();
     }
+}
+
+// Each text in a block of its own size: under the sanitizers a read after
+// its terminator would be reported.
+TEST(Text, TextViewEndsAtTheFirstZeroByte)
+{
+    const char filler[] = "a\x01\x80\xFF ";
+    for (std::size_t length = 0; length < 12; ++length) {
+        std::unique_ptr<char[]> text(new char[length + 1]);
+        for (std::size_t i = 0; i < length; ++i)
+            text[i] = filler[i % 5];
+        text[length] = '\0';
+        const std::string_view view = TextView(text.get());
+        EXPECT_EQ(view.data(), text.get());
+        EXPECT_EQ(view.size(), length);
+    }
+    EXPECT_EQ(TextView("ab\0cd").size(), 2u);
 }
 
 TEST(Text, HexDigitValues)

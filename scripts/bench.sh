@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds, then times the module's actions against their baselines under Wine
+# (bench.exe, medians of interleaved repetitions), and coreutils' base64
+# natively on the same 64 MiB file, checking that its outputs and the
+# module's are byte-identical.  Prints figures; asserts no time.
+#
+#   scripts/bench.sh [REPETITIONS [WORD]]   7 by default; only the cases whose name holds WORD
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh >/dev/null
+. scripts/wine-env.sh
+repetitions=${1:-7}
+work="$PWD/$build/bench"
+mkdir -p "$work"
+
+# The median, in milliseconds, of running a command with its output to a file.
+median_ms() {
+    local output=$1 times=() start
+    shift
+    for _ in $(seq "$repetitions"); do
+        start=$(date +%s%N)
+        "$@" >"$output"
+        times+=($((($(date +%s%N) - start) / 1000)))
+    done
+    printf '%s\n' "${times[@]}" | sort -n |
+        awk '{ t[NR] = $1 } END { printf "%.1f", (NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2) / 1000 }'
+}
+
+[ -f "$work/input.bin" ] || head -c $((64 << 20)) /dev/urandom >"$work/input.bin"
+{
+    echo "encode $(median_ms "$work/coreutils.b64" base64 -w0 "$work/input.bin")"
+    echo "decode $(median_ms "$work/coreutils.bin" base64 -d "$work/coreutils.b64")"
+} >"$work/coreutils.txt"
+
+start_wineserver
+trap stop_wineserver EXIT
+wine "$build/bin/bench.exe" "$repetitions" "$(winepath -w "$work")" ${2:+"$2"}
+
+status=0
+compare() {
+    if cmp -s "$work/$2" "$work/$3"; then
+        echo "$1: byte-identical"
+    else
+        echo "$1: DIFFERENT ($2, $3)"
+        status=1
+    fi
+}
+echo
+compare "coreutils base64 -w0 and bvBase64EncodeFile" coreutils.b64 module-encoded.b64
+compare "coreutils base64 -d and bvBase64DecodeFile" coreutils.bin module-decoded.bin
+compare "the encoding floor and bvBase64EncodeFile" floor-encoded.b64 module-encoded.b64
+compare "the decoding floor and bvBase64DecodeFile" floor-decoded.bin module-decoded.bin
+exit $status
