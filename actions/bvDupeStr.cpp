@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "actions.h"
+#include "text.h"
 #include "variables.h"
 #include "whole_number.h"
 
@@ -34,6 +35,6 @@ std::string Repeated(std::string_view text, int32_t count)
 
 uint8_t DupeStrActionExec(const char* text, const char* count, const char* resultVariable)
 {
-    SetVariable(resultVariable, Repeated(text, WholeNumberOr(count, 0)));
+    SetVariable(resultVariable, Repeated(TextView(text), WholeNumberOr(count, 0)));
     return 1;
 }

@@ -4,6 +4,7 @@
 #include "failure.h"
 #include "locale_text.h"
 #include "string_helpers.h"
+#include "text.h"
 #include "variables.h"
 
 namespace {
@@ -22,6 +23,6 @@ bool EndsWith(std::string_view text, std::string_view end)
 
 uint8_t EndsStrActionExec(const char* text, const char* end, const char* resultVariable)
 {
-    SetVariable(resultVariable, BooleanText(EndsWith(text, end)));
+    SetVariable(resultVariable, BooleanText(EndsWith(TextView(text), end)));
     return 1;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "actions.h"
+#include "text.h"
 #include "variables.h"
 #include "whole_number.h"
 
@@ -23,7 +24,7 @@ std::string Middle(std::string_view text, int32_t start, int32_t count)
 
 uint8_t MidStrActionExec(const char* text, const char* start, const char* count, const char* resultVariable)
 {
-    const std::string_view source = text;
+    const std::string_view source = TextView(text);
     const int32_t length = static_cast<int32_t>(source.size());
     SetVariable(resultVariable, Middle(source, WholeNumberOr(start, 0), WholeNumberOr(count, length)));
     return 1;

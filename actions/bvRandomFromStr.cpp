@@ -1,30 +1,19 @@
 // bvRandomFromStr: one item, drawn at random, of a list separated by "|".
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "actions.h"
+#include "byte_lanes.h"
 #include "random.h"
+#include "text.h"
 #include "variables.h"
 
 namespace {
 
 constexpr char Separator = '|';
 constexpr uint32_t ItemsPerMark = 1024;
-
-// The lanes of a word that hold the separator, each as its high bit.
-uint32_t SeparatorLanes(uint32_t word)
-{
-    const uint32_t zeroed = word ^ 0x7C7C7C7Cu;  // the separator's lanes become 0
-    return ~(((zeroed & 0x7F7F7F7Fu) + 0x7F7F7F7Fu) | zeroed) & 0x80808080u;
-}
-
-uint32_t LaneCount(uint32_t lanes)
-{
-    return (lanes >> 7) * 0x01010101u >> 24;
-}
 
 // The items of a list: k separators make k + 1, empty ones counted.  The one
 // pass that counts them notes where every 1024th begins, so that an item is
@@ -33,13 +22,10 @@ class ListItems {
 public:
     explicit ListItems(std::string_view list) : list_(list)
     {
-        static_assert(Separator == 0x7C, "SeparatorLanes seeks this byte");
         std::size_t at = 0;
         // A word at a time, byte by byte only where a note falls.
         for (; at + 4 <= list.size(); at += 4) {
-            uint32_t word;
-            std::memcpy(&word, list.data() + at, 4);
-            const uint32_t found = LaneCount(SeparatorLanes(word));
+            const uint32_t found = LaneCount(LanesHolding(WordAt(list.data() + at), Separator));
             if ((count_ - 1) % ItemsPerMark + found >= ItemsPerMark)
                 CountBytes(at, at + 4);
             else
@@ -75,7 +61,7 @@ private:
 
 uint8_t RandomFromStrActionExec(const char* list, const char* resultVariable)
 {
-    const ListItems items(list);
+    const ListItems items(TextView(list));
     // Drawn even from a single item, so the sequence advances on every call.
     SetVariable(resultVariable, std::string(items.Item(RandomBelow(items.Count()))));
     return 1;

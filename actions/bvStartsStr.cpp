@@ -3,6 +3,7 @@
 #include "failure.h"
 #include "locale_text.h"
 #include "string_helpers.h"
+#include "text.h"
 #include "variables.h"
 
 namespace {
@@ -16,6 +17,6 @@ bool StartsWith(std::string_view text, std::string_view start)
 
 uint8_t StartsStrActionExec(const char* text, const char* start, const char* resultVariable)
 {
-    SetVariable(resultVariable, BooleanText(StartsWith(text, start)));
+    SetVariable(resultVariable, BooleanText(StartsWith(TextView(text), start)));
     return 1;
 }

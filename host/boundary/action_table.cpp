@@ -45,16 +45,22 @@ constexpr bool IdsAreDenseAndAscending()
 static_assert(IdsAreDenseAndAscending(), "action ids must run 1 to 83 in table order");
 static_assert(std::size(Table) == 95, "12 category headers and 83 actions");
 
+// Each action's entry at its id, so that the dispatch finds it in one step.
+constexpr std::array<const ActionEntry*, 84> EntriesById = [] {
+    std::array<const ActionEntry*, 84> entries{};
+    for (const ActionEntry& entry : Table)
+        if (entry.id != 0)
+            entries[entry.id] = &entry;
+    return entries;
+}();
+
 }  // namespace
 
 const ActionEntry* FindAction(ActionId id)
 {
-    if (id <= 0)
+    if (id <= 0 || static_cast<std::size_t>(id) >= EntriesById.size())
         return nullptr;
-    for (const ActionEntry& entry : Table)
-        if (entry.id == id)
-            return &entry;
-    return nullptr;
+    return EntriesById[id];
 }
 
 void RegisterActions()

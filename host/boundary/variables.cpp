@@ -9,11 +9,16 @@
 // registered the callback must not call through a null pointer.  Each goes
 // through CallHost, so a fault in the host's code stays the host's.
 
-void SetVariable(const std::string& name, const std::string& value)
+void SetVariable(const char* name, const std::string& value)
 {
     if (IsBlank(name) || !HostSetVariable)
         return;
-    CallHost(HostSetVariable, name.c_str(), value.c_str());
+    CallHost(HostSetVariable, name, value.c_str());
+}
+
+void SetVariable(const std::string& name, const std::string& value)
+{
+    SetVariable(name.c_str(), value);
 }
 
 void SetIndexedVariable(int32_t index, const std::string& baseName, const std::string& value)

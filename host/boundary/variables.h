@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
-// Nothing is written when the name (or base name) is blank.
+// Nothing is written when the name (or base name) is blank.  A result
+// variable's name is taken as the host gave it, without a copy.
+void SetVariable(const char* name, const std::string& value);
 void SetVariable(const std::string& name, const std::string& value);
 void SetIndexedVariable(int32_t index, const std::string& baseName, const std::string& value);
 

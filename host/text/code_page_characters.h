@@ -16,6 +16,7 @@ public:
     explicit CodePageCharacters(const LeadBytes& leadBytes) : leadBytes_(leadBytes) {}
 
     bool IsLeadByte(unsigned char byte) const { return leadBytes_[byte]; }
+    bool HasLeadBytes() const { return leadBytes_.any(); }
 
     // True when the byte at index is the second byte of a double-byte
     // character: the run of lead bytes directly before it has an odd length.

@@ -18,7 +18,7 @@ std::string_view TextView(const char* text)
     return {text, static_cast<std::size_t>(end - text)};
 }
 
-bool IsBlank(const std::string& text)
+bool IsBlank(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return IsBlankChar(static_cast<unsigned char>(c)); });

@@ -13,7 +13,7 @@ std::string_view TextView(const char* text);
 inline bool IsBlankChar(unsigned char c) { return c <= 32; }
 
 // 0 to 15, or -1 for any other character.
-inline int HexDigitValue(char c)
+constexpr int HexDigitValue(char c)
 {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -21,7 +21,7 @@ inline int HexDigitValue(char c)
     return -1;
 }
 
-bool IsBlank(const std::string& text);
+bool IsBlank(std::string_view text);
 std::string TrimText(const std::string& text);
 std::string TrimLeftText(const std::string& text);
 std::string TrimRightText(const std::string& text);

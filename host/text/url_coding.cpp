@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "byte_lanes.h"
 #include "text.h"
 
 namespace {
@@ -37,6 +38,13 @@ const Encoding& EncodingOf(char c)
     return Encodings[static_cast<unsigned char>(c)];
 }
 
+constexpr std::array<signed char, 256> HexDigitValues = [] {
+    std::array<signed char, 256> values{};
+    for (unsigned c = 0; c < 256; ++c)
+        values[c] = static_cast<signed char>(HexDigitValue(static_cast<char>(c)));
+    return values;
+}();
+
 }  // namespace
 
 std::string UrlEncodeText(std::string_view text)
@@ -62,6 +70,13 @@ std::string UrlDecodeText(std::string_view text)
     std::string decoded(text.size(), '\0');
     char* out = decoded.data();
     for (size_t at = 0; at < text.size();) {
+        // Four bytes at a time while no escape is among them.
+        if (at + 4 <= text.size() && !LanesHolding(WordAt(text.data() + at), '%')) {
+            std::memcpy(out, text.data() + at, 4);
+            out += 4;
+            at += 4;
+            continue;
+        }
         if (text[at] != '%') {
             *out++ = text[at++];
             continue;
@@ -71,7 +86,7 @@ std::string UrlDecodeText(std::string_view text)
             return "";
         int value = 0;
         for (char c : digits) {
-            const int digit = HexDigitValue(c);
+            const int digit = HexDigitValues[static_cast<unsigned char>(c)];
             if (digit < 0)
                 return "";
             value = value * 16 + digit;

@@ -5,7 +5,7 @@
 namespace {
 
 // Length of the hexadecimal prefix at pos, or 0 when there is none.
-size_t HexPrefixLength(const std::string& text, size_t pos)
+size_t HexPrefixLength(std::string_view text, size_t pos)
 {
     if (pos < text.size() && (text[pos] == '$' || text[pos] == 'x' || text[pos] == 'X'))
         return 1;
@@ -14,7 +14,7 @@ size_t HexPrefixLength(const std::string& text, size_t pos)
     return 0;
 }
 
-std::optional<uint32_t> ParseHexDigits(const std::string& text, size_t pos)
+std::optional<uint32_t> ParseHexDigits(std::string_view text, size_t pos)
 {
     if (pos == text.size())
         return std::nullopt;
@@ -34,7 +34,7 @@ std::optional<uint32_t> ParseHexDigits(const std::string& text, size_t pos)
 }
 
 // The magnitude of a decimal number, at most 2147483648 (the value of -2^31).
-std::optional<uint32_t> ParseDecimalDigits(const std::string& text, size_t pos)
+std::optional<uint32_t> ParseDecimalDigits(std::string_view text, size_t pos)
 {
     if (pos == text.size())
         return std::nullopt;
@@ -51,10 +51,10 @@ std::optional<uint32_t> ParseDecimalDigits(const std::string& text, size_t pos)
 
 }  // namespace
 
-std::optional<int32_t> ParseWholeNumber(const std::string& text)
+std::optional<int32_t> ParseWholeNumber(std::string_view text)
 {
     size_t pos = text.find_first_not_of(' ');
-    if (pos == std::string::npos)
+    if (pos == std::string_view::npos)
         return std::nullopt;
     bool negative = false;
     if (text[pos] == '+' || text[pos] == '-') {

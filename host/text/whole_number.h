@@ -10,11 +10,11 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <string_view>
 
-std::optional<int32_t> ParseWholeNumber(const std::string& text);
+std::optional<int32_t> ParseWholeNumber(std::string_view text);
 
-inline int32_t WholeNumberOr(const std::string& text, int32_t fallback)
+inline int32_t WholeNumberOr(std::string_view text, int32_t fallback)
 {
     return ParseWholeNumber(text).value_or(fallback);
 }
