@@ -40,10 +40,11 @@ void AddItemLines(const HostVariables& hostVariables, HostNames& hostNames, cons
                   std::string& output)
 {
     if (IsPrefixPattern(item)) {
-        // Name, "=" and value make the line itself, or "=" and the line when it holds none.
-        for (std::string_view line : hostVariables.Lines())
-            if (MatchesPrefixPattern(LineName(line), item))
-                AppendLine(output, {HasNameAndValue(line) ? "" : "=", line});
+        for (std::string_view line : hostVariables.Lines()) {
+            const std::string_view name = LineName(line);
+            if (MatchesPrefixPattern(name, item))
+                AppendLine(output, {name, "=", LineValue(line)});
+        }
     } else if (hostNames.Knows(item)) {
         AppendLine(output, {item, "=", GetVariable(item)});
     }

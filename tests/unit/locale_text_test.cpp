@@ -1,6 +1,7 @@
 // Comparisons in the user's locale, and the sort keys that stand for them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,16 +9,20 @@
 
 namespace {
 
-// Every byte alone and between letters, and texts that the locale finds
-// equal although their bytes differ by more than case.
+// Every byte alone and between letters, texts that the locale finds equal
+// although their bytes differ by more than case, and texts whose keys are
+// longer than the first buffer for them.
 std::vector<std::string> Texts()
 {
-    std::vector<std::string> texts = {"", "ss", "Stra\xDF" "e", "STRASSE", "oe", "\x9C", "th", "\xFE",
-                                      "co-op", "coop", "a\xAD" "b", "\xAD", "Name", "NAME", "n\xE2me"};
+    std::vector<std::string> texts = {"", "ss", "Stra\xDF" "e", "STRASSE", "oe", "th", "co-op", "coop", "ab",
+                                      "Name", "NAME", "n\xE2me", std::string(300, 'a'), std::string(300, 'A'),
+                                      std::string(299, 'a') + "b"};
     for (int byte = 1; byte < 256; ++byte) {
         texts.push_back(std::string(1, static_cast<char>(byte)));
         texts.push_back("a" + std::string(1, static_cast<char>(byte)) + "b");
     }
+    std::sort(texts.begin(), texts.end());
+    texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
     return texts;
 }
 
@@ -37,7 +42,7 @@ TEST(LocaleSortKey, KeysAreEqualExactlyWhenTheTextsCompareEqual)
                     << "\"" << texts[i] << "\" and \"" << texts[j] << "\", case "
                     << (letterCase == LetterCase::Ignored ? "ignored" : "counts");
             }
-        EXPECT_GT(equalPairs, 0);  // the table holds texts that differ yet compare equal
+        EXPECT_GT(equalPairs, 0) << "no two different texts compare equal";
     }
 }
 

@@ -47,6 +47,8 @@ const CodingCase DecodeCases[] = {
     {"x%a", "x\x0A"},
     {"a%00b", "a\0b"s},
     {"", ""},
+    {"abcd%41efgh%42", "abcdAefghB"},  // runs without escapes, a word at a time
+    {"abcdefg%4", "abcdefg\x04"},
     // bad escapes empty the whole result, even after decoded bytes
     {"%4x", ""},
     {"%g1", ""},
@@ -56,6 +58,7 @@ const CodingCase DecodeCases[] = {
     {"100%", ""},
     {"%41%4g", ""},
     {"%", ""},
+    {"abcdefgh%4x", ""},
 };
 
 TEST(UrlCoding, DecodesOrRefusesTheWholeText)
