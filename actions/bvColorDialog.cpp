@@ -11,9 +11,9 @@
 #include "colour_font.h"
 #include "failure.h"
 #include "modal_dialog.h"
+#include "option_flags.h"
 #include "text.h"
 #include "variables.h"
-#include "option_flags.h"
 #include "wide_text.h"
 
 namespace {

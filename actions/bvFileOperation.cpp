@@ -8,9 +8,9 @@
 
 #include "actions.h"
 #include "failure.h"
+#include "option_flags.h"
 #include "split_text.h"
 #include "variables.h"
-#include "option_flags.h"
 #include "wide_text.h"
 
 namespace {

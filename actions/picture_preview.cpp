@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <string>
 #include <vector>
 
 #include "callback_edge.h"
@@ -58,21 +60,20 @@ std::string LowerExtension(const std::string& path)
 constexpr std::size_t MaxPreviewFileBytes = 16 * 1024 * 1024;
 
 // Empty when the file cannot be read or is larger than a preview holds.
-std::vector<BYTE> ReadFileBytes(const std::string& path)
+std::string PreviewFileBytes(const std::string& path)
 {
-    FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    std::vector<BYTE> bytes;
+    const FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.IsOpen())
-        return bytes;
-    BYTE chunk[4096];
-    DWORD got = 0;
-    while (ReadFile(file.Get(), chunk, sizeof chunk, &got, nullptr) && got > 0) {
-        if (bytes.size() + got > MaxPreviewFileBytes)
-            return {};
-        bytes.insert(bytes.end(), chunk, chunk + got);
+        return {};
+    try {
+        // One byte past the cap tells a larger file.
+        std::string bytes = ReadFileBytes(file.Get(), MaxPreviewFileBytes + 1);
+        if (bytes.size() <= MaxPreviewFileBytes)
+            return bytes;
+    } catch (const std::exception&) {  // a failed read: no picture rather than part of one
     }
-    return bytes;
+    return {};
 }
 
 // A Windows metafile file starts with the placeable header that gives its
@@ -91,7 +92,7 @@ constexpr DWORD PlaceableKey = 0x9AC6CDD7;
 
 HENHMETAFILE LoadPlaceableMetafile(const std::string& path, int& width, int& height)
 {
-    const std::vector<BYTE> bytes = ReadFileBytes(path);
+    const std::string bytes = PreviewFileBytes(path);
     PlaceableHeader header;
     if (bytes.size() <= sizeof header)
         return nullptr;
@@ -102,8 +103,8 @@ HENHMETAFILE LoadPlaceableMetafile(const std::string& path, int& width, int& hei
     height = MulDiv(header.bottom - header.top, ScreenDeviceCaps(LOGPIXELSY), header.unitsPerInch);
     METAFILEPICT picture = {MM_ANISOTROPIC, MulDiv(header.right - header.left, 2540, header.unitsPerInch),
                             MulDiv(header.bottom - header.top, 2540, header.unitsPerInch), nullptr};
-    return SetWinMetaFileBits(static_cast<UINT>(bytes.size() - sizeof header), bytes.data() + sizeof header,
-                              nullptr, &picture);
+    return SetWinMetaFileBits(static_cast<UINT>(bytes.size() - sizeof header),
+                              reinterpret_cast<const BYTE*>(bytes.data()) + sizeof header, nullptr, &picture);
 }
 
 HENHMETAFILE LoadEnhancedMetafile(const std::string& path, int& width, int& height)

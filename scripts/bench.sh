@@ -10,8 +10,11 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh >/dev/null
 . scripts/wine-env.sh
 repetitions=${1:-7}
+word=${2:-}
 work="$PWD/$build/bench"
 mkdir -p "$work"
+# Written anew by the Base64 file cases, so that no earlier run's output is compared.
+rm -f "$work"/module-encoded.b64 "$work"/module-decoded.bin "$work"/floor-encoded.b64 "$work"/floor-decoded.bin
 
 # The median, in milliseconds, of running a command with its output to a file.
 median_ms() {
@@ -34,7 +37,7 @@ median_ms() {
 
 start_wineserver
 trap stop_wineserver EXIT
-wine "$build/bin/bench.exe" "$repetitions" "$(winepath -w "$work")" ${2:+"$2"}
+wine "$build/bin/bench.exe" "$repetitions" "$(winepath -w "$work")" ${word:+"$word"}
 
 status=0
 compare() {
@@ -45,9 +48,15 @@ compare() {
         status=1
     fi
 }
+# As bench.exe picks its cases: those whose name holds WORD.
+ran() { [[ $1 == *"$word"* ]]; }
 echo
-compare "coreutils base64 -w0 and bvBase64EncodeFile" coreutils.b64 module-encoded.b64
-compare "coreutils base64 -d and bvBase64DecodeFile" coreutils.bin module-decoded.bin
-compare "the encoding floor and bvBase64EncodeFile" floor-encoded.b64 module-encoded.b64
-compare "the decoding floor and bvBase64DecodeFile" floor-decoded.bin module-decoded.bin
+if ran bvBase64EncodeFile; then
+    compare "coreutils base64 -w0 and bvBase64EncodeFile" coreutils.b64 module-encoded.b64
+    compare "the encoding floor and bvBase64EncodeFile" floor-encoded.b64 module-encoded.b64
+fi
+if ran bvBase64DecodeFile; then
+    compare "coreutils base64 -d and bvBase64DecodeFile" coreutils.bin module-decoded.bin
+    compare "the decoding floor and bvBase64DecodeFile" floor-decoded.bin module-decoded.bin
+fi
 exit $status

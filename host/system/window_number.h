@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-// The number's 32 bits are the handle, of a window of any process.  Widened
-// by sign as the system widens 32-bit handles (LongToHandle), so that a
-// negative number names the same window in a 64-bit process too.
+// The number's 32 bits are the handle, of a window of any process, taken as
+// the system takes a 32-bit handle value (LongToHandle): one rule for every
+// action that reads a window from a number.
 inline HWND WindowFromNumber(int32_t number) { return static_cast<HWND>(LongToHandle(number)); }
 
 #endif
