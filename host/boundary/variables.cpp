@@ -1,5 +1,7 @@
 #include "variables.h"
 
+#include <stdexcept>
+
 #include "globals.h"
 #include "guard.h"
 #include "holders.h"
@@ -11,6 +13,11 @@
 
 void SetVariable(const char* name, const std::string& value)
 {
+    // A null name ends the action by an exception, which releases what the
+    // action holds (an open file among them); reading through it would fault
+    // past every destructor.
+    if (!name)
+        throw std::invalid_argument("no variable name");
     if (IsBlank(name) || !HostSetVariable)
         return;
     CallHost(HostSetVariable, name, value.c_str());

@@ -183,6 +183,18 @@ TEST_F(Base64Actions, FileHeldByAnotherProgramEndsTheEncodingUncaught)
     ExpectUncaughtEnd(EncodeFile(path), path);
 }
 
+// A null result name from the host ends the encoding uncaught, and the file
+// is not left held without sharing: it can be written at once.
+TEST_F(Base64Actions, NullResultNameEndsTheEncodingAndLetsTheFileGo)
+{
+    const std::string path = scratch / "input.bin";
+    ASSERT_TRUE(WriteWholeFile(path, "abc"));
+    const char* const record[] = {path.c_str(), nullptr};
+    ExpectUncaughtEnd(host.ExecActionRecord(host.FindRegistration("bvBase64EncodeFile")->id, record), path);
+    EXPECT_TRUE(host.HostFaults().empty());
+    EXPECT_TRUE(WriteWholeFile(path, "def"));
+}
+
 TEST_F(Base64Actions, DecodingReplacesAnExistingFile)
 {
     const std::string path = scratch / "output.bin";
