@@ -43,10 +43,8 @@ public:
     WinSockSession& operator=(const WinSockSession&) = delete;
 };
 
-struct IcmpHandleTraits {
-    using Type = HANDLE;
-    static Type Empty() { return INVALID_HANDLE_VALUE; }
-    static void Close(Type handle) { IcmpCloseHandle(handle); }
+struct IcmpHandleTraits : NoneIsInvalidHandle {
+    static void Close(HANDLE handle) { IcmpCloseHandle(handle); }
 };
 using IcmpHandle = Holder<IcmpHandleTraits>;
 

@@ -192,15 +192,15 @@ Contest EncodingFile(Bench& bench, std::size_t)
 // The module's Base64 text and the floor's, for the script to compare.
 void KeepEncodedTexts(Bench& bench)
 {
-    WriteFileBytes(bench.Path("module-encoded.b64"), bench.host.Var("Result"));
-    WriteFileBytes(bench.Path("floor-encoded.b64"), bench.host.Var("FloorResult"));
+    WriteFileAtPath(bench.Path("module-encoded.b64"), bench.host.Var("Result"));
+    WriteFileAtPath(bench.Path("floor-encoded.b64"), bench.host.Var("FloorResult"));
 }
 
 Contest DecodingFile(Bench& bench, std::size_t)
 {
     // Read once and shared by both sides: the host's text, not copied again.
     auto params = std::make_shared<Texts>(3);
-    (*params)[0] = ReadFileBytes(bench.Path("coreutils.b64")).value_or("");
+    (*params)[0] = ReadFileAtPath(bench.Path("coreutils.b64")).value_or("");
     (*params)[1] = bench.Path("module-decoded.bin");
     (*params)[2] = "Result";
     return {{nullptr, [&bench, params] { bench.Run("bvBase64DecodeFile", *params); }},
@@ -250,7 +250,7 @@ Contest Wiping(Bench& bench, std::size_t size)
 {
     const std::string path = bench.Path("wiped.bin");
     auto content = std::make_shared<std::string>(PseudoRandomBytes(size, 0));
-    auto fill = [path, content] { WriteFileBytes(path, *content); };
+    auto fill = [path, content] { WriteFileAtPath(path, *content); };
     // "0" passes: one pass of three overwrites.
     return {Calling(bench, "bvWipeFile", {path, "0", "Result"}, fill),
             {fill, [path] { OverwriteAndDelete(path, 1025); }}};

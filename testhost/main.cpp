@@ -54,7 +54,7 @@ int Usage(FILE* stream, int exitCode)
 
 int RunScriptFile(TestHost& host, const char* path)
 {
-    const std::optional<std::string> text = ReadFileBytes(path);
+    const std::optional<std::string> text = ReadFileAtPath(path);
     if (!text) {
         const std::string reason = SystemMessage(GetLastError());
         std::fprintf(stderr, "vyhost: cannot read %s: %s\n", path, reason.c_str());

@@ -254,7 +254,7 @@ bool TestHost::SaveVariablesTo(const std::string& path)
 {
     if (!writesSavedFile_)
         return true;
-    if (!WriteFileBytes(path, savedBytes_ ? *savedBytes_ : VariablesText())) {
+    if (!WriteFileAtPath(path, savedBytes_ ? *savedBytes_ : VariablesText())) {
         const std::string reason = SystemMessage(GetLastError());
         Fail("cannot write " + path + ": " + reason);
         return false;

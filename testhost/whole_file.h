@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-std::optional<std::string> ReadFileBytes(const std::string& path);
+std::optional<std::string> ReadFileAtPath(const std::string& path);
 
 // Replaces the file; a short write counts as a full disk.
-bool WriteFileBytes(const std::string& path, const std::string& bytes);
+bool WriteFileAtPath(const std::string& path, const std::string& bytes);
 
 #endif

@@ -58,84 +58,76 @@ private:
     Type value_ = Traits::Empty();
 };
 
-// Kernel objects whose "none" is null, such as process tokens.
-struct KernelHandleTraits {
-    using Type = HANDLE;
+// What stands for none in the traits below: null for most kinds of
+// resource, INVALID_HANDLE_VALUE for files and searches.
+template <typename Resource>
+struct NoneIsNull {
+    using Type = Resource;
     static Type Empty() { return nullptr; }
-    static void Close(Type handle) { CloseHandle(handle); }
+};
+struct NoneIsInvalidHandle {
+    using Type = HANDLE;
+    static Type Empty() { return INVALID_HANDLE_VALUE; }
+};
+
+// Kernel objects such as process tokens.
+struct KernelHandleTraits : NoneIsNull<HANDLE> {
+    static void Close(HANDLE handle) { CloseHandle(handle); }
 };
 using KernelHandle = Holder<KernelHandleTraits>;
 
-// Files of CreateFile, whose "none" is INVALID_HANDLE_VALUE.
-struct FileHandleTraits {
-    using Type = HANDLE;
-    static Type Empty() { return INVALID_HANDLE_VALUE; }
-    static void Close(Type handle) { CloseHandle(handle); }
+// Files of CreateFile.
+struct FileHandleTraits : NoneIsInvalidHandle {
+    static void Close(HANDLE handle) { CloseHandle(handle); }
 };
 using FileHandle = Holder<FileHandleTraits>;
 
 // Directory searches of FindFirstFile.
-struct FindHandleTraits {
-    using Type = HANDLE;
-    static Type Empty() { return INVALID_HANDLE_VALUE; }
-    static void Close(Type handle) { FindClose(handle); }
+struct FindHandleTraits : NoneIsInvalidHandle {
+    static void Close(HANDLE handle) { FindClose(handle); }
 };
 using FindHandle = Holder<FindHandleTraits>;
 
-struct RegistryKeyTraits {
-    using Type = HKEY;
-    static Type Empty() { return nullptr; }
-    static void Close(Type key) { RegCloseKey(key); }
+struct RegistryKeyTraits : NoneIsNull<HKEY> {
+    static void Close(HKEY key) { RegCloseKey(key); }
 };
 using RegistryKey = Holder<RegistryKeyTraits>;
 
 // Pens, brushes, fonts and bitmaps (not selected into a device context).
 template <typename Object>
-struct GdiObjectTraits {
-    using Type = Object;
-    static Type Empty() { return nullptr; }
-    static void Close(Type object) { DeleteObject(object); }
+struct GdiObjectTraits : NoneIsNull<Object> {
+    static void Close(Object object) { DeleteObject(object); }
 };
 using GdiBitmap = Holder<GdiObjectTraits<HBITMAP>>;
 
 // Device contexts of CreateCompatibleDC.
-struct MemoryDeviceContextTraits {
-    using Type = HDC;
-    static Type Empty() { return nullptr; }
-    static void Close(Type dc) { DeleteDC(dc); }
+struct MemoryDeviceContextTraits : NoneIsNull<HDC> {
+    static void Close(HDC dc) { DeleteDC(dc); }
 };
 using MemoryDeviceContext = Holder<MemoryDeviceContextTraits>;
 
-struct IconTraits {
-    using Type = HICON;
-    static Type Empty() { return nullptr; }
-    static void Close(Type icon) { DestroyIcon(icon); }
+struct IconTraits : NoneIsNull<HICON> {
+    static void Close(HICON icon) { DestroyIcon(icon); }
 };
 using IconHandle = Holder<IconTraits>;
 
-struct EnhancedMetafileTraits {
-    using Type = HENHMETAFILE;
-    static Type Empty() { return nullptr; }
-    static void Close(Type metafile) { DeleteEnhMetaFile(metafile); }
+struct EnhancedMetafileTraits : NoneIsNull<HENHMETAFILE> {
+    static void Close(HENHMETAFILE metafile) { DeleteEnhMetaFile(metafile); }
 };
 using EnhancedMetafile = Holder<EnhancedMetafileTraits>;
 
 // Memory that a COM call hands over, such as a name of a shell item.
 template <typename Element>
-struct TaskMemoryTraits {
-    using Type = Element*;
-    static Type Empty() { return nullptr; }
-    static void Close(Type block) { CoTaskMemFree(block); }
+struct TaskMemoryTraits : NoneIsNull<Element*> {
+    static void Close(Element* block) { CoTaskMemFree(block); }
 };
 template <typename Element>
 using TaskMemory = Holder<TaskMemoryTraits<Element>>;
 
 // Global memory blocks, such as the texts the host hands over.
 template <typename Element>
-struct GlobalMemoryTraits {
-    using Type = Element*;
-    static Type Empty() { return nullptr; }
-    static void Close(Type block) { GlobalFree(block); }
+struct GlobalMemoryTraits : NoneIsNull<Element*> {
+    static void Close(Element* block) { GlobalFree(block); }
 };
 template <typename Element>
 using GlobalMemory = Holder<GlobalMemoryTraits<Element>>;

@@ -9,18 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "../processor_fault.h"
 #include "import_patch.h"
 #include "probe_action.h"
 #include "test_host.h"
 #include "test_window.h"
 
 namespace {
-
-int* volatile Nowhere = nullptr;
-void WriteNowhere() { *Nowhere = 1; }
-// Called through a pointer the compiler cannot see through, so that all
-// that comes before a fault is done when it happens.
-void (*volatile Fault)() = &WriteNowhere;
 
 // The host's own code faults for a variable name or script line starting "Boom".
 void FaultOnBoom(const std::string& nameOrLine)

@@ -52,12 +52,12 @@ private:
 
 inline bool WriteWholeFile(const std::string& path, const std::string& bytes)
 {
-    return WriteFileBytes(path, bytes);
+    return WriteFileAtPath(path, bytes);
 }
 
 inline std::string ReadWholeFile(const std::string& path)
 {
-    return ReadFileBytes(path).value_or("(cannot open " + path + ")");
+    return ReadFileAtPath(path).value_or("(cannot open " + path + ")");
 }
 
 inline bool FileIsThere(const std::string& path)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../processor_fault.h"
 #include "guard.h"
 
 namespace {
@@ -32,12 +33,6 @@ uint8_t GuardsAFaultInside(const char* const* slots)
 {
     return RunGuarded(&WritesThroughNull, slots) == 0 ? 1 : 0;
 }
-
-int* volatile Nowhere = nullptr;
-void WriteNowhere() { *Nowhere = 1; }
-// Called through a pointer the compiler cannot see through, so that all
-// that comes before a fault is done when it happens.
-void (*volatile Fault)() = &WriteNowhere;
 
 std::vector<std::string> undone;
 
