@@ -450,12 +450,33 @@ TEST_F(FileOperation, ShellFailureIsDescribedByTheValueReturned)
         int returned;
         std::string message;
     } cases[] = {
-        // the shell's own values, before the ordinary codes they coincide with
+        // the shell's own values, every one, before the ordinary codes they
+        // coincide with
         {0x71, "The source and destination are the same file"},
+        {0x72, "Several sources were given but a single destination file"},
+        {0x73, "A rename cannot move into a different folder"},
+        {0x74, "The source is the root folder of a drive, which cannot be moved or renamed"},
+        {0x75, "The operation was cancelled"},
+        {0x76, "The destination lies inside the source folder"},
+        {0x78, "Access to the source was denied"},
+        {0x79, "A path is or would become longer than 260 characters"},
+        {0x7A, "A move cannot serve several destinations"},
         {0x7C, "A source or destination path is invalid"},
+        {0x7D, "The source and destination are the same folder"},
         {0x7E, "The destination is an existing file where a folder was expected"},  // also 126
-        {0xB7, "A path became longer than 260 characters during the operation"},    // also 183
+        {0x80, "The destination is an existing folder where a file was expected"},
+        {0x81, "A file name is longer than 260 characters"},
+        {0x82, "The destination is a read-only CD"},
+        {0x83, "The destination is a read-only DVD"},
+        {0x84, "The destination is a writable CD, possibly unformatted"},
+        {0x85, "A file is too large for the destination medium or file system"},
+        {0x86, "The source is a read-only CD"},
+        {0x87, "The source is a read-only DVD"},
+        {0x88, "The source is a writable CD, possibly unformatted"},
+        {0xB7, "A path became longer than 260 characters during the operation"},  // also 183
+        {0x402, "An unknown error occurred, usually an invalid source or destination path"},
         {0x10000, "An unspecified error occurred on the destination"},
+        {0x10074, "The destination is the root folder of a drive and cannot be renamed"},
         // ordinary codes
         {ERROR_ACCESS_DENIED, SystemMessage(ERROR_ACCESS_DENIED)},
         {ERROR_FILE_NOT_FOUND, SystemMessage(ERROR_FILE_NOT_FOUND)},
