@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "actions.h"
+#include "double_byte.h"
 #include "failure.h"
 #include "option_flags.h"
 #include "split_text.h"
@@ -83,15 +85,35 @@ const char* PathListOrNull(const std::string& text, std::string& list)
     return list.c_str();
 }
 
+// The characters of an item in the ANSI code page: a double-byte character
+// counts once.
+std::size_t CharacterCount(std::string_view item, const CodePageCharacters& characters)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < item.size(); i += characters.LengthAt(item, i))
+        ++count;
+    return count;
+}
+
 // Whether each item that the shell reads of a list (up to the first empty
-// one) is shorter than MAX_PATH: the 8-bit call carries no longer path, and
-// under Wine a longer one overruns the shell's own buffers.
-bool ItemsFitTheShell(const char* list)
+// one) has fewer than MAX_PATH characters: with its NUL it then stays within
+// the MAX_PATH characters that a path of the 8-bit call may have.  Refused
+// before the call, a longer item never reaches the shell, whatever the shell
+// would make of it.
+bool ItemsFitTheShell(const char* list, const CodePageCharacters& characters)
 {
     for (; list && *list; list += std::strlen(list) + 1)
-        if (std::strlen(list) >= MAX_PATH)
+        if (CharacterCount(list, characters) >= MAX_PATH)
             return false;
     return true;
+}
+
+// A deletion reads only its sources; every other operation reads both lists.
+bool ListsFitTheShell(const SHFILEOPSTRUCTA& record)
+{
+    const AnsiCharacters characters;
+    return ItemsFitTheShell(record.pFrom, characters) &&
+           (record.wFunc == FO_DELETE || ItemsFitTheShell(record.pTo, characters));
 }
 
 struct ShellFailure {
@@ -129,8 +151,8 @@ const ShellFailure ShellFailures[] = {
     {0x10074, "The destination is the root folder of a drive and cannot be renamed"},
 };
 
-// The shell tells its failure only by the value it returns; the thread's last
-// error may still say "success" (Wine leaves it at 0).
+// The value returned is the shell's whole description of a failure: the call
+// does not promise to set the thread's last error, so that is not read.
 std::string ShellFailureText(int value)
 {
     for (const ShellFailure& failure : ShellFailures)
@@ -158,7 +180,7 @@ uint8_t FileOperationActionExec(const char* operation, const char* sources, cons
     record.pTo = PathListOrNull(destinations, destinationList);
 
     // A failure keeps what the result variable held.
-    if (!ItemsFitTheShell(record.pFrom) || !ItemsFitTheShell(record.pTo)) {
+    if (!ListsFitTheShell(record)) {
         ReportFailure(SystemErrorText(ERROR_FILENAME_EXCED_RANGE));
         return 1;
     }

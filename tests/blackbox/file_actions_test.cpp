@@ -493,33 +493,81 @@ TEST_F(FileOperation, ShellFailureIsDescribedByTheValueReturned)
     }
 }
 
+// Under Wine a source path of 1000 characters overruns a buffer on the
+// shell's stack and ends the process.
 TEST_F(FileOperation, ItemTooLongForTheShellIsRefusedBeforeIt)
 {
     const std::string longest(MAX_PATH - 1, 'a');
     const std::string tooLong(MAX_PATH, 'a');
     const struct {
+        const char* operation;
         std::string sources, destinations;
     } cases[] = {
-        {tooLong, "y"},
-        {"x", tooLong},
-        {"x|" + std::string(5000, 'a'), "y"},
-        {"x", "y|" + tooLong},
+        {"FO_COPY", tooLong, "y"},
+        {"FO_COPY", "x", tooLong},
+        {"FO_COPY", "x|" + std::string(5000, 'a'), "y"},
+        {"FO_COPY", "x", "y|" + tooLong},
+        {"FO_MOVE", "x", tooLong},
+        {"FO_RENAME", "x", tooLong},
+        {"FO_DELETE", tooLong, ""},
     };
     WatchShell();
     for (const auto& c : cases) {
         host.SetVar("Result", "before");
         host.ClearRecords();
-        EXPECT_EQ(Operate("FO_COPY", c.sources, c.destinations), 1u);
-        EXPECT_EQ(host.Var("LastError"), SystemMessage(ERROR_FILENAME_EXCED_RANGE));
-        EXPECT_EQ(host.Var("Result"), "before");
-        EXPECT_EQ(host.SetCalls().size(), 1u);
+        EXPECT_EQ(Operate(c.operation, c.sources, c.destinations), 1u) << c.operation;
+        EXPECT_EQ(host.Var("LastError"), SystemMessage(ERROR_FILENAME_EXCED_RANGE)) << c.operation;
+        EXPECT_EQ(host.Var("Result"), "before") << c.operation;
+        EXPECT_EQ(host.SetCalls().size(), 1u) << c.operation;
     }
     EXPECT_EQ(shellCall.count, 0);
     host.ClearAllVariables();
     ExpectDone(Operate("FO_COPY", longest, longest));
     // The shell reads no further than the empty item, nor does the length test.
     ExpectDone(Operate("FO_COPY", "x||" + tooLong, "y"));
-    EXPECT_EQ(shellCall.count, 2);
+    // Nor does it read destinations for a deletion.
+    ExpectDone(Operate("FO_DELETE", "x", tooLong));
+    EXPECT_EQ(shellCall.count, 3);
+}
+
+// The same limit in characters of the code page: in code page 932 the
+// hiragana "\x82\xA0" is one character of two bytes, which a single-byte code
+// page counts as two.
+class FileOperationDoubleByte : public FileOperation {};
+
+std::string Hiragana(size_t count)
+{
+    std::string text;
+    for (size_t i = 0; i < count; ++i)
+        text += "\x82\xA0";
+    return text;
+}
+
+TEST_F(FileOperationDoubleByte, ItemLengthIsCountedInCharacters)
+{
+    const bool doubleByte = GetSystemMetrics(SM_DBCSENABLED) != 0;
+    if (doubleByte && GetACP() != 932)
+        GTEST_SKIP() << "expects code page 932 or a single-byte one; this is " << GetACP();
+    const struct {
+        std::string list;
+        bool fitsDoubleByte, fitsSingleByte;
+    } cases[] = {
+        {Hiragana(130), true, false},  // 260 bytes
+        {Hiragana(MAX_PATH - 1), true, false},
+        {Hiragana(MAX_PATH), false, false},
+        // A lead byte that ends an item is a character by itself: it does not
+        // join the item to the next one.
+        {Hiragana(200) + "\x82|" + Hiragana(100), true, false},
+    };
+    WatchShell();
+    for (const auto& c : cases) {
+        const bool fits = doubleByte ? c.fitsDoubleByte : c.fitsSingleByte;
+        shellCall.count = 0;
+        host.ClearAllVariables();
+        Operate("FO_COPY", c.list, c.list);
+        EXPECT_EQ(shellCall.count, fits ? 1 : 0) << Shown(c.list) << " in code page " << GetACP();
+        EXPECT_EQ(host.Var("LastError"), fits ? "" : SystemMessage(ERROR_FILENAME_EXCED_RANGE)) << Shown(c.list);
+    }
 }
 
 // ---- bvFileOperation with the real shell -----------------------------------
