@@ -52,6 +52,19 @@ HBITMAP NewScreenCompatibleBitmap(int width, int height)
     return bitmap;
 }
 
+// Neither the selection of a bitmap nor every driver's failed copy leaves
+// an error code; a failure that left none is reported with this one.
+constexpr DWORD GdiFailureError = ERROR_GEN_FAILURE;
+
+// False, with the thread's last error code telling why, after a drawing call
+// that failed; the code was cleared before the call.
+bool DrawingFailed()
+{
+    if (GetLastError() == ERROR_SUCCESS)
+        SetLastError(GdiFailureError);
+    return false;
+}
+
 // The picture of one capture: a device-dependent bitmap of the screen's
 // depth with a drawing surface, or nothing at all when a side is 0.
 class ScreenPicture {
@@ -61,19 +74,33 @@ public:
           height_(height),
           bitsPerPixel_(ScreenBitsPerPixel()),
           surface_(NewScreenCompatibleDeviceContext()),
-          bitmap_(NewScreenCompatibleBitmap(width, height)),
-          selection_(surface_.Get(), bitmap_.Get())
+          bitmap_(NewScreenCompatibleBitmap(width, height))
     {
     }
 
-    HDC Surface() const { return surface_.Get(); }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    // Copies the source's picture from its top left corner onto the bitmap.
+    // False, with the thread's last error code telling why, when the bitmap
+    // cannot be selected into the surface or the copy fails: its pixels are
+    // then none of the source's.  An empty picture has nothing to copy.
+    bool CopyFrom(HDC source)
+    {
+        if (!bitmap_.Get())
+            return true;
+        SetLastError(ERROR_SUCCESS);
+        // Selected for the copy alone: the pixels are saved from a bitmap in
+        // no device context.
+        const ObjectSelection selection(surface_.Get(), bitmap_.Get());
+        if (!selection.IsSelected())
+            return DrawingFailed();
+        SetLastError(ERROR_SUCCESS);
+        if (!BitBlt(surface_.Get(), 0, 0, width_, height_, source, 0, 0, SRCCOPY))
+            return DrawingFailed();
+        return true;
+    }
 
     // An empty picture makes a file of no bytes.
     void SaveToFile(const std::string& path)
     {
-        selection_.Undo();  // the pixels are read from a bitmap in no device context
         if (bitmap_.Get())
             SaveBitmapFile(bitmap_.Get(), bitsPerPixel_, path);
         else
@@ -85,7 +112,6 @@ private:
     WORD bitsPerPixel_;
     MemoryDeviceContext surface_;
     GdiBitmap bitmap_;
-    ObjectSelection selection_;
 };
 
 void PutWord(std::vector<uint8_t>& bytes, size_t at, WORD value)
@@ -173,7 +199,8 @@ bool CaptureWindowToFile(HWND window, const std::string& path)
     if (!windowDc.Get() || !GetWindowRect(window, &rect))
         return false;  // the holder keeps the error code for the caller
     ScreenPicture picture(rect.right - rect.left, rect.bottom - rect.top);
-    BitBlt(picture.Surface(), 0, 0, picture.Width(), picture.Height(), windowDc.Get(), 0, 0, SRCCOPY);
+    if (!picture.CopyFrom(windowDc.Get()))
+        return false;  // no file: one of that name stays as it was
     picture.SaveToFile(path);
     return true;
 }

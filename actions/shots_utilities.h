@@ -11,8 +11,10 @@
 // Saves the picture of the window's whole rectangle, frame and title bar
 // included, to the file (replaced when it exists).  False, with the thread's
 // last error code telling why, when the window gives no device context or no
-// rectangle.  A bitmap that cannot be made or a file that cannot be created
-// or written throws std::runtime_error.
+// rectangle, or when its picture cannot be copied into the bitmap; no file
+// is then written, and one of that name stays as it was.  A bitmap that
+// cannot be made or a file that cannot be created or written throws
+// std::runtime_error.
 bool CaptureWindowToFile(HWND window, const std::string& path);
 
 // The window the user works with, of whatever program.

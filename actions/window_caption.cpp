@@ -18,12 +18,27 @@ LONG ChangedStyle(LONG style, CaptionChange change)
     return change == CaptionChange::Hide ? (style & ~CaptionBits) : (style | CaptionBits);
 }
 
-// SetWindowLongA answers the previous style, which may itself be 0: only the
-// error code, cleared before the call, tells a failure apart.
-bool WriteStyle(HWND window, LONG style)
+// GetWindowLongA and SetWindowLongA answer a style (the previous one for the
+// write), which may itself be 0: only the error code, cleared before the
+// call, tells a failure apart.  None for a failure.
+template <typename StyleCall>
+std::optional<LONG> StyleAnswer(StyleCall call)
 {
     SetLastError(ERROR_SUCCESS);
-    return SetWindowLongA(window, GWL_STYLE, style) != 0 || GetLastError() == ERROR_SUCCESS;
+    const LONG style = call();
+    if (style == 0 && GetLastError() != ERROR_SUCCESS)
+        return std::nullopt;
+    return style;
+}
+
+std::optional<LONG> ReadStyle(HWND window)
+{
+    return StyleAnswer([window] { return GetWindowLongA(window, GWL_STYLE); });
+}
+
+bool WriteStyle(HWND window, LONG style)
+{
+    return StyleAnswer([window, style] { return SetWindowLongA(window, GWL_STYLE, style); }).has_value();
 }
 
 // The frame is drawn again for the new style; the window also comes to the
@@ -43,7 +58,10 @@ uint8_t ChangeWindowCaption(ActionId action, const std::string& handleText, cons
     if (!number)
         return ReportFailure(InvalidArgumentsMessage(action), resultVariable);
     const HWND window = WindowFromNumber(*number);
-    if (!WriteStyle(window, ChangedStyle(GetWindowLongA(window, GWL_STYLE), change)))
+    // A style that could not be read is not written: the caption bits alone
+    // would replace every other bit, WS_VISIBLE among them.
+    const std::optional<LONG> style = ReadStyle(window);
+    if (!style || !WriteStyle(window, ChangedStyle(*style, change)))
         return ReportLastError(resultVariable);
     RedrawFrame(window);
     SetVariable(resultVariable, TrueText);

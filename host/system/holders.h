@@ -161,6 +161,9 @@ public:
     ObjectSelection(const ObjectSelection&) = delete;
     ObjectSelection& operator=(const ObjectSelection&) = delete;
 
+    // False when the selection failed or there was nothing to select.
+    bool IsSelected() const { return previous_ != nullptr; }
+
     void Undo()
     {
         if (previous_)

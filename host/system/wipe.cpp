@@ -6,7 +6,6 @@
 
 #include "failure.h"
 #include "file_handle.h"
-#include "paths.h"
 #include "random.h"
 
 namespace {
@@ -51,6 +50,20 @@ DWORD OverwritePasses(HANDLE file, uint8_t passes)
     return ERROR_SUCCESS;
 }
 
+// Looks at the path once more: true for a file; false for a folder or for a
+// path that is not there, or no longer is.  Any other failure to look is no
+// sign of a missing file: its error code is left in `error`.
+bool IsFileToWipe(const std::string& path, DWORD& error)
+{
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES)
+        return !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    const DWORD code = GetLastError();
+    if (code != ERROR_FILE_NOT_FOUND && code != ERROR_PATH_NOT_FOUND)
+        error = code;
+    return false;
+}
+
 }  // namespace
 
 void FillRandomBlock(WipeBlock& block)
@@ -61,8 +74,9 @@ void FillRandomBlock(WipeBlock& block)
 
 DWORD WipeAndDeleteFile(const std::string& path, uint8_t passes)
 {
-    if (!FileExists(path))
-        return ERROR_SUCCESS;
+    DWORD lookError = ERROR_SUCCESS;
+    if (!IsFileToWipe(path, lookError))
+        return lookError;
     ReseedRandom();
     {
         FileHandle file(CreateFileOrThrow(path, GENERIC_READ | GENERIC_WRITE, 0, OPEN_EXISTING));

@@ -18,8 +18,9 @@ void FillRandomBlock(WipeBlock& block);
 // passes + 1 passes of three overwrites, each covering the whole file from
 // offset 0 with one new block repeated and flushed, closes the file and
 // deletes it.  A missing path or a folder does nothing at all.
-// Answers ERROR_SUCCESS, or the error code of the first write or flush that
-// failed (the file is then closed and kept; a short write gives
+// Answers ERROR_SUCCESS, or the error code of the look at the path when it
+// fails for another reason than a missing file or path (nothing is then
+// touched), or of the first write or flush that failed (the file is then closed and kept; a short write gives
 // ShortWriteError) or of the deletion that failed.  When the file cannot be
 // opened, or its size or position cannot be had, throws std::runtime_error
 // with the system's error text; the file is then closed and kept.

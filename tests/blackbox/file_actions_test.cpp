@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,29 +36,34 @@ protected:
 
 // ---- bvWipeFile ------------------------------------------------------------
 
-// What the wipe asks of the file system: writes and deletions pass through,
-// the sizes of the writes noted; flushes are only counted (hundreds of real
-// flushes would slow the test for nothing).  A test may have one of these
-// calls fail.
-// The failure to make: at the write or flush of this number (from 1), or at
-// the deletion; it leaves error.  A short write writes one byte less and
-// reports success.
+// What the wipe asks of the file system: looks at the path, writes and
+// deletions pass through, the sizes of the writes noted; flushes are only
+// counted (hundreds of real flushes would slow the test for nothing).  A test
+// may have one of these calls fail.
+// The failure to make: at the write or flush of this number (from 1), at the
+// deletion, or at the wipe's own look at the path (the action's comes
+// first); it leaves error.  A short write writes one byte less and reports
+// success.
 struct WipeFailure {
     int write = 0;
     bool shortWrite = false;
     int flush = 0;
     bool deletion = false;
     DWORD error = ERROR_SUCCESS;
+    bool look = false;
 };
 
 struct WipeCalls {
     int writes = 0;
     int flushes = 0;
     int deletions = 0;
+    int looks = 0;
     std::vector<DWORD> pieces;
     WipeFailure failure;
+    std::function<void()> beforeWipeLook;  // what happens to the path meanwhile
     decltype(&WriteFile) write = nullptr;
     decltype(&DeleteFileA) deleteFile = nullptr;
+    decltype(&GetFileAttributesA) look = nullptr;
 };
 WipeCalls wipeCalls;
 
@@ -91,6 +97,19 @@ BOOL WINAPI CountedDeletion(LPCSTR path)
     return wipeCalls.failure.deletion ? Refuse() : wipeCalls.deleteFile(path);
 }
 
+DWORD WINAPI CountedLook(LPCSTR path)
+{
+    if (++wipeCalls.looks == 2) {
+        if (wipeCalls.failure.look) {
+            Refuse();
+            return INVALID_FILE_ATTRIBUTES;
+        }
+        if (wipeCalls.beforeWipeLook)
+            wipeCalls.beforeWipeLook();
+    }
+    return wipeCalls.look(path);
+}
+
 class WipeFile : public FileActions {
 protected:
     void WatchWrites()
@@ -98,9 +117,11 @@ protected:
         wipeCalls = WipeCalls();
         wipeCalls.write = SystemFunction<decltype(WriteFile)>("kernel32.dll", "WriteFile");
         wipeCalls.deleteFile = SystemFunction<decltype(DeleteFileA)>("kernel32.dll", "DeleteFileA");
+        wipeCalls.look = SystemFunction<decltype(GetFileAttributesA)>("kernel32.dll", "GetFileAttributesA");
         patches.Add("kernel32.dll", "WriteFile", CountedWrite);
         patches.Add("kernel32.dll", "FlushFileBuffers", CountedFlush);
         patches.Add("kernel32.dll", "DeleteFileA", CountedDeletion);
+        patches.Add("kernel32.dll", "GetFileAttributesA", CountedLook);
     }
 
     uint32_t Wipe(const std::string& path, const std::string& passes = "1")
@@ -187,7 +208,8 @@ TEST_F(WipeFile, MissingFileOrFolderIsReported)
 
 // The first write or flush that fails ends the overwriting: the file is
 // closed and kept, and the error is reported.  So is a failed deletion after
-// all the overwrites.
+// all the overwrites, and a second look at the path that fails for another
+// reason than a missing file: that is no file gone meanwhile.
 TEST_F(WipeFile, FailedWriteFlushOrDeletionIsReportedAndKeepsTheFile)
 {
     // 3000 bytes: three writes (1025, 1025 and 950 bytes) and a flush per
@@ -206,12 +228,14 @@ TEST_F(WipeFile, FailedWriteFlushOrDeletionIsReportedAndKeepsTheFile)
         {"first flush refused", {0, false, 1, false, ERROR_IO_DEVICE}, ERROR_IO_DEVICE, 3, 1, 0},
         {"last flush refused", {0, false, 6, false, ERROR_CRC}, ERROR_CRC, 18, 6, 0},
         {"deletion refused", {0, false, 0, true, ERROR_ACCESS_DENIED}, ERROR_ACCESS_DENIED, 18, 6, 1},
+        {"second look refused", {0, false, 0, false, ERROR_ACCESS_DENIED, true}, ERROR_ACCESS_DENIED, 0, 0, 0},
+        {"second look fails", {0, false, 0, false, ERROR_NOT_READY, true}, ERROR_NOT_READY, 0, 0, 0},
     };
     WatchWrites();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         ASSERT_TRUE(WriteWholeFile(file, std::string(3000, 'S')));
-        wipeCalls.writes = wipeCalls.flushes = wipeCalls.deletions = 0;
+        wipeCalls.writes = wipeCalls.flushes = wipeCalls.deletions = wipeCalls.looks = 0;
         wipeCalls.failure = c.failure;
         host.ClearRecords();
         host.ClearAllVariables();
@@ -226,6 +250,41 @@ TEST_F(WipeFile, FailedWriteFlushOrDeletionIsReportedAndKeepsTheFile)
                                        FILE_ATTRIBUTE_NORMAL, nullptr);
         EXPECT_NE(exclusive, INVALID_HANDLE_VALUE) << "the file is still open";
         CloseHandle(exclusive);
+    }
+}
+
+// A file that is gone by the time the wipe looks again is no failure: there
+// is nothing left to wipe.
+TEST_F(WipeFile, FileGoneBeforeTheWipeIsNoFailure)
+{
+    const std::string folder = scratch / "going";
+    const std::string inFolder = folder + "\\secret.txt";
+    const struct {
+        const char* label;
+        std::string path;
+        std::function<void()> meanwhile;
+    } cases[] = {
+        {"file deleted", file, [this] { DeleteFileA(file.c_str()); }},
+        {"folder removed",
+         inFolder,
+         [&] {
+             DeleteFileA(inFolder.c_str());
+             RemoveDirectoryA(folder.c_str());
+         }},
+    };
+    WatchWrites();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        CreateDirectoryA(folder.c_str(), nullptr);
+        ASSERT_TRUE(WriteWholeFile(c.path, "secret"));
+        wipeCalls.looks = 0;
+        wipeCalls.beforeWipeLook = c.meanwhile;
+        host.ClearAllVariables();
+        EXPECT_EQ(Wipe(c.path), 1u);
+        EXPECT_EQ(host.Var("Result"), "True");
+        EXPECT_FALSE(host.HasVar("LastError"));
+        EXPECT_EQ(wipeCalls.looks, 2);
+        EXPECT_EQ(wipeCalls.writes + wipeCalls.flushes + wipeCalls.deletions, 0);
     }
 }
 

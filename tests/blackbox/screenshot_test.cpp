@@ -354,6 +354,107 @@ TEST_F(Screenshot, ReleasesEveryDeviceContextOnEveryPath)
     }
 }
 
+// The selection of the module's bitmap into its drawing surface (the first
+// selection of a capture) and the copy onto it, either made to fail with an
+// error code left or none.  The calls that pass go on to the system and
+// leave a stale code behind, as calls that succeed may; so does the making
+// of the bitmap.
+struct DrawingCalls {
+    bool failSelection = false;
+    bool failCopy = false;
+    DWORD error = ERROR_SUCCESS;  // none
+    int selections = 0;
+    void* originalBitmap = nullptr;
+    void* originalSelect = nullptr;
+    void* originalCopy = nullptr;
+};
+DrawingCalls drawingCalls;
+
+const DWORD StaleError = ERROR_ALREADY_EXISTS;
+
+// The answer of a call made to fail, with its error code left, if any.
+template <typename Answer>
+Answer FailedDrawing(Answer answer)
+{
+    if (drawingCalls.error != ERROR_SUCCESS)
+        SetLastError(drawingCalls.error);
+    return answer;
+}
+
+HBITMAP WINAPI StaleCreateCompatibleBitmap(HDC dc, int width, int height)
+{
+    HBITMAP bitmap =
+        reinterpret_cast<decltype(&CreateCompatibleBitmap)>(drawingCalls.originalBitmap)(dc, width, height);
+    SetLastError(StaleError);
+    return bitmap;
+}
+
+HGDIOBJ WINAPI FaultySelectObject(HDC dc, HGDIOBJ object)
+{
+    if (++drawingCalls.selections == 1 && drawingCalls.failSelection)
+        return FailedDrawing<HGDIOBJ>(nullptr);
+    HGDIOBJ previous = reinterpret_cast<decltype(&SelectObject)>(drawingCalls.originalSelect)(dc, object);
+    SetLastError(StaleError);
+    return previous;
+}
+
+BOOL WINAPI FaultyBitBlt(HDC target, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+                         DWORD operation)
+{
+    if (drawingCalls.failCopy)
+        return FailedDrawing(FALSE);
+    const BOOL copied = reinterpret_cast<decltype(&BitBlt)>(drawingCalls.originalCopy)(
+        target, x, y, width, height, source, sourceX, sourceY, operation);
+    SetLastError(StaleError);
+    return copied;
+}
+
+// A picture that could not be copied is reported as a window without a
+// rectangle is, and no file is written: the older one stays.  The system's
+// code is reported; where the call left none, that of a general failure.
+// An empty picture has nothing to copy and still gives its empty file.
+TEST_F(Screenshot, APictureThatCannotBeCopiedIsReportedAndWritesNoFile)
+{
+    HWND window = NewShownWindow(WS_POPUP, 0, 0, 20, 20);
+    HWND flat = NewShownWindow(WS_POPUP, 0, 0, 0, 20);
+    ImportPatch bitmap(host.Module(), "GDI32.dll", "CreateCompatibleBitmap",
+                       reinterpret_cast<void*>(StaleCreateCompatibleBitmap));
+    ImportPatch select(host.Module(), "GDI32.dll", "SelectObject", reinterpret_cast<void*>(FaultySelectObject));
+    ImportPatch copy(host.Module(), "GDI32.dll", "BitBlt", reinterpret_cast<void*>(FaultyBitBlt));
+    const struct {
+        const char* label;
+        std::string action;
+        HWND window;  // for bvHandleShot
+        bool failSelection, failCopy;
+        DWORD error;     // left by the failing call
+        DWORD reported;  // ERROR_SUCCESS: saved
+    } cases[] = {
+        {"selection fails", "bvHandleShot", window, true, false, ERROR_NOT_ENOUGH_MEMORY, ERROR_NOT_ENOUGH_MEMORY},
+        {"selection fails, no code", "bvHandleShot", window, true, false, ERROR_SUCCESS, ERROR_GEN_FAILURE},
+        {"copy fails", "bvHandleShot", window, false, true, ERROR_INVALID_HANDLE, ERROR_INVALID_HANDLE},
+        {"copy fails, no code", "bvHandleShot", window, false, true, ERROR_SUCCESS, ERROR_GEN_FAILURE},
+        {"copy of the screen fails", "bvScreenShot", nullptr, false, true, ERROR_SUCCESS, ERROR_GEN_FAILURE},
+        {"empty picture", "bvHandleShot", flat, true, true, ERROR_INVALID_HANDLE, ERROR_SUCCESS},
+    };
+    const std::string path = folder / "kept.bmp";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        drawingCalls = DrawingCalls{c.failSelection, c.failCopy, c.error, 0,
+                                    bitmap.Original(), select.Original(), copy.Original()};
+        ASSERT_TRUE(WriteWholeFile(path, "an older file"));
+        const std::vector<std::string> params = c.action == "bvHandleShot"
+                                                    ? std::vector<std::string>{path, Decimal(c.window), "Result"}
+                                                    : std::vector<std::string>{path, "Result"};
+        if (c.reported == ERROR_SUCCESS) {
+            ExpectSaved(c.action, params);
+            EXPECT_EQ(ReadWholeFile(path), "");
+        } else {
+            ExpectFailure(c.action, params, SystemMessage(c.reported));
+            EXPECT_TRUE(ReadWholeFile(path) == "an older file") << "the older file was replaced";
+        }
+    }
+}
+
 TEST_F(Screenshot, ScreenShotHasTheScreensSizeAndWhatIsOnIt)
 {
     const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);

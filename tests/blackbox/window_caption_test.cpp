@@ -157,4 +157,78 @@ TEST_F(WindowCaption, NumbersThatNameNoWindow)
             ExpectFailure(action, handle, message);
 }
 
+// The module's reads of a style, and its writes: a read may be made to
+// answer 0 with an error code left, or 0 alone (a style without bits) with
+// the code left as found; writes are noted and passed on.
+struct StyleCalls {
+    bool readAnswersZero = false;
+    DWORD readError = ERROR_SUCCESS;
+    std::vector<LONG> written;
+    void* originalRead = nullptr;
+    void* originalWrite = nullptr;
+};
+StyleCalls styleCalls;
+
+LONG WINAPI FakeGetWindowLongA(HWND window, int index)
+{
+    if (!styleCalls.readAnswersZero)
+        return reinterpret_cast<decltype(&GetWindowLongA)>(styleCalls.originalRead)(window, index);
+    if (styleCalls.readError != ERROR_SUCCESS)
+        SetLastError(styleCalls.readError);
+    return 0;
+}
+
+LONG WINAPI RecordSetWindowLongA(HWND window, int index, LONG style)
+{
+    styleCalls.written.push_back(style);
+    return reinterpret_cast<decltype(&SetWindowLongA)>(styleCalls.originalWrite)(window, index, style);
+}
+
+// A read that fails also answers 0, like a style without bits: only the
+// error code tells them apart.  A failed read is reported and nothing is
+// written, so the window keeps its style; a style of 0 is changed.
+TEST_F(WindowCaption, AStyleReadThatAnswersZero)
+{
+    HWND window = NewWindow(WS_OVERLAPPEDWINDOW);
+    const LONG before = StyleOf(window);
+    ImportPatch read(host.Module(), "USER32.dll", "GetWindowLongA", reinterpret_cast<void*>(FakeGetWindowLongA));
+    ImportPatch write(host.Module(), "USER32.dll", "SetWindowLongA",
+                      reinterpret_cast<void*>(RecordSetWindowLongA));
+    styleCalls = StyleCalls();
+    styleCalls.originalRead = read.Original();
+    styleCalls.originalWrite = write.Original();
+    styleCalls.readAnswersZero = true;
+
+    const struct {
+        const char* action;
+        DWORD readError;
+        LONG written;  // when the read is no failure
+    } cases[] = {
+        {"bvHideAppCaption", ERROR_ACCESS_DENIED, 0},
+        {"bvShowAppCaption", ERROR_ACCESS_DENIED, 0},
+        {"bvShowAppCaption", ERROR_INVALID_WINDOW_HANDLE, 0},
+        {"bvHideAppCaption", ERROR_SUCCESS, 0},
+        {"bvShowAppCaption", ERROR_SUCCESS, CaptionBits},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.action) + ", error left " + std::to_string(c.readError));
+        styleCalls.readError = c.readError;
+        styleCalls.written.clear();
+        host.ClearAllVariables();
+        host.ClearRecords();
+        const std::vector<std::string> params{Decimal(window), "Result"};
+        SetLastError(ERROR_ALREADY_EXISTS);  // a stale code from before the action, not the read's
+        const uint32_t result = host.Run(c.action, params);
+        if (c.readError != ERROR_SUCCESS) {
+            ExpectFailed(host, result, SystemMessage(c.readError));
+            EXPECT_TRUE(styleCalls.written.empty());
+            EXPECT_EQ(StyleOf(window), before);
+        } else {
+            ExpectSucceeded(host, result);
+            EXPECT_EQ(styleCalls.written, std::vector<LONG>{c.written});
+        }
+        SetWindowLongA(window, GWL_STYLE, before);
+    }
+}
+
 }  // namespace
