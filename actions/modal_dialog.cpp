@@ -37,9 +37,10 @@ BOOL ThreadWindowsDisabled::NoteOne(HWND window, LPARAM self)
     return TRUE;
 }
 
-// The system lists the windows from the top of the z-order, where each new
-// window is put and where an owned one always lies above its owner: the
-// newest go first, each owned window before the one that owns it.
+// The system lists the windows from the top of the z-order, where a new
+// window is put (the older ones are disabled: nothing brings them up) and
+// where an owned window always lies above its owner: the newest go first,
+// each owned window before the one that owns it.
 BOOL ThreadWindowsDisabled::DestroyIfNew(HWND window, LPARAM self)
 {
     const auto* scope = reinterpret_cast<const ThreadWindowsDisabled*>(self);
