@@ -1,10 +1,14 @@
 #include "modal_dialog.h"
 
+#include <algorithm>
+
 #include "callback_edge.h"
 
 ThreadWindowsDisabled::ThreadWindowsDisabled(HWND keep) : keep_(keep)
 {
-    EnumThreadWindows(GetCurrentThreadId(), CallbackEdge<DisableOne>, reinterpret_cast<LPARAM>(this));
+    Register();
+    EnumThreadWindows(GetCurrentThreadId(), CallbackEdge<NoteOne>, reinterpret_cast<LPARAM>(this));
+    knowsAll_ = existing_.size() == listed_;
 }
 
 void ThreadWindowsDisabled::EnableAgain() const
@@ -14,13 +18,35 @@ void ThreadWindowsDisabled::EnableAgain() const
             EnableWindow(window, TRUE);
 }
 
-BOOL ThreadWindowsDisabled::DisableOne(HWND window, LPARAM self)
+void ThreadWindowsDisabled::UndoAfterFault() noexcept
+{
+    if (knowsAll_)  // else a window of the host could be taken for a new one
+        EnumThreadWindows(GetCurrentThreadId(), CallbackEdge<DestroyIfNew>, reinterpret_cast<LPARAM>(this));
+    EnableAgain();
+}
+
+BOOL ThreadWindowsDisabled::NoteOne(HWND window, LPARAM self)
 {
     auto* scope = reinterpret_cast<ThreadWindowsDisabled*>(self);
+    ++scope->listed_;
+    scope->existing_.push_back(window);
     if (window != scope->keep_ && IsWindowVisible(window) && IsWindowEnabled(window)) {
         scope->disabled_.push_back(window);  // first: a window is never disabled unrecorded
         EnableWindow(window, FALSE);
     }
+    return TRUE;
+}
+
+// The system lists the windows from the top of the z-order, where a new
+// window is put (the older ones are disabled: nothing brings them up) and
+// where an owned window always lies above its owner: the newest go first,
+// each owned window before the one that owns it.
+BOOL ThreadWindowsDisabled::DestroyIfNew(HWND window, LPARAM self)
+{
+    const auto* scope = reinterpret_cast<const ThreadWindowsDisabled*>(self);
+    if (IsWindow(window) && std::find(scope->existing_.begin(), scope->existing_.end(), window) ==
+                                scope->existing_.end())
+        DestroyWindow(window);
     return TRUE;
 }
 

@@ -12,18 +12,24 @@
 
 // Disables every visible, enabled top-level window of the calling thread
 // except `keep`; enables again, on leaving or after a fault, those that
-// still exist.
+// still exist.  A fault first destroys the top-level windows that the
+// thread made meanwhile (the dialog and those it owns): their dialog loop is
+// gone with the frames the fault ended, and nothing else would close them.
 class ThreadWindowsDisabled : UndoOnFault {
 public:
     explicit ThreadWindowsDisabled(HWND keep = nullptr);
     ~ThreadWindowsDisabled() { EnableAgain(); }
 
 private:
-    static BOOL DisableOne(HWND window, LPARAM self);
+    static BOOL NoteOne(HWND window, LPARAM self);
+    static BOOL DestroyIfNew(HWND window, LPARAM self);
     void EnableAgain() const;
-    void UndoAfterFault() noexcept override { EnableAgain(); }
+    void UndoAfterFault() noexcept override;
 
     HWND keep_;
+    std::vector<HWND> existing_;  // every top-level window of the thread on entering
+    size_t listed_ = 0;           // of which the system listed this many
+    bool knowsAll_ = false;       // none was left out: any other window is new
     std::vector<HWND> disabled_;
 };
 
@@ -31,7 +37,7 @@ private:
 // for the calling thread on entering.
 class ActiveWindowKept : UndoOnFault {
 public:
-    ActiveWindowKept() : active_(GetActiveWindow()) {}
+    ActiveWindowKept() : active_(GetActiveWindow()) { Register(); }
     ~ActiveWindowKept() { SetActiveWindow(active_); }
 
 private:

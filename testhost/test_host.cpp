@@ -3,6 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "host_fault_handler.h"
 #include "script_line.h"
 #include "system_message.h"
 #include "whole_file.h"
@@ -34,34 +35,6 @@ std::string FoldedName(const std::string& name)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     return folded;
-}
-
-// The host's handler around a call of the module: a frame on the x86
-// exception chain that takes a processor fault, unwinds the frames above it
-// and jumps back into the call.
-struct HostHandlerFrame {
-    EXCEPTION_REGISTRATION_RECORD record;  // first: the handler receives its address
-    void* resume[5];                       // __builtin_setjmp buffer
-    DWORD fault;
-};
-
-EXCEPTION_REGISTRATION_RECORD*& ExceptionChain()
-{
-    NT_TIB* tib;
-    asm volatile("movl %%fs:0x18, %0" : "=r"(tib));
-    return tib->ExceptionList;
-}
-
-extern "C" EXCEPTION_DISPOSITION __cdecl HostFaultHandler(EXCEPTION_RECORD* exception, void* frame, CONTEXT*,
-                                                          void*)
-{
-    const bool isFault = (exception->ExceptionCode & 0xC0000000u) == 0xC0000000u;
-    if (exception->ExceptionFlags & (EXCEPTION_UNWINDING | EXCEPTION_EXIT_UNWIND) || !isFault)
-        return ExceptionContinueSearch;
-    auto* handler = static_cast<HostHandlerFrame*>(frame);
-    handler->fault = exception->ExceptionCode;
-    RtlUnwind(frame, nullptr, exception, nullptr);
-    __builtin_longjmp(handler->resume, 1);
 }
 
 std::string TakeGlobalText(char*& slot)
@@ -142,18 +115,11 @@ void TestHost::RegisterPlugIn(uint32_t value)
 uint32_t TestHost::ExecActionRecord(ActionId id, const char* const* record)
 {
     const auto execAction = Export<ExecActionFn>(module_, "vyExecAction");
-    HostHandlerFrame handler;
-    handler.record.Next = ExceptionChain();
-    handler.record.Handler = reinterpret_cast<PEXCEPTION_ROUTINE>(HostFaultHandler);
-    if (__builtin_setjmp(handler.resume) == 0) {
-        ExceptionChain() = &handler.record;
-        const uint32_t result = execAction(id, record);
-        ExceptionChain() = handler.record.Next;
-        return result;
-    }
-    ExceptionChain() = handler.record.Next;  // back from a fault
-    hostFaults_.push_back(handler.fault);
-    return FaultedCall;
+    uint32_t result = FaultedCall;
+    DWORD fault = 0;
+    if (!RunInHostHandler([&] { result = execAction(id, record); }, fault))
+        hostFaults_.push_back(fault);
+    return result;
 }
 
 uint32_t TestHost::ExecAction(ActionId id, const std::vector<std::string>& params)

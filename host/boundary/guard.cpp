@@ -39,6 +39,49 @@ bool IsProcessorFault(DWORD code)
     return (code & 0xC0000000u) == 0xC0000000u && code != EXCEPTION_STACK_OVERFLOW;
 }
 
+// The module image that holds the address, or null outside every image.
+HMODULE ImageAt(const void* address)
+{
+    HMODULE image = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       static_cast<LPCWSTR>(address), &image);
+    return image;
+}
+
+// Whether the image's file lies in the system's Windows folder, which holds
+// system32, SysWOW64 and the side-by-side assemblies (comctl32 6 among them).
+bool IsSystemImage(HMODULE image)
+{
+    wchar_t folder[MAX_PATH];
+    wchar_t path[MAX_PATH];
+    const UINT folderLength = GetSystemWindowsDirectoryW(folder, MAX_PATH);
+    const DWORD pathLength = GetModuleFileNameW(image, path, MAX_PATH);
+    if (folderLength == 0 || folderLength >= MAX_PATH || pathLength <= folderLength)
+        return false;
+    if (folder[folderLength - 1] != L'\\' && path[folderLength] != L'\\')
+        return false;  // C:\WindowsApps is not C:\Windows
+    return CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, path, static_cast<int>(folderLength), folder,
+                          static_cast<int>(folderLength)) == CSTR_EQUAL;
+}
+
+// Outside a host call, our code reaches the host's own code only through
+// the system: a dialog loop of ours dispatching a message that the host
+// posted to one of its windows, or a message we send to one.  Where the
+// fault happened tells whose it is.  The system's DLLs work for whoever
+// called them, which while an action runs is the module, so a fault in
+// user32 is ours like one in our own image (also when the host's window
+// procedure made the call: that cannot be told apart, and is kept on the
+// safe side).  Any other image of the process is the host's: its program
+// and its DLLs.  Code outside every image (as after a call through a bad
+// pointer) is ours: what cannot be shown to be the host's is caught.  Under
+// Wine the rule holds as it is: its builtin DLLs are images in the Windows
+// folder, and the test program standing in for the host lies outside it.
+bool IsInTheHostsCode(const void* address)
+{
+    const HMODULE image = ImageAt(address);
+    return image && image != ImageAt(reinterpret_cast<const void*>(&ImageAt)) && !IsSystemImage(image);
+}
+
 extern "C" EXCEPTION_DISPOSITION __cdecl GuardHandler(EXCEPTION_RECORD* exception, void* frame,
                                                       CONTEXT*, void*)
 {
@@ -47,7 +90,8 @@ extern "C" EXCEPTION_DISPOSITION __cdecl GuardHandler(EXCEPTION_RECORD* exceptio
         guard->UndoAll();  // the host's handler took over
         return ExceptionContinueSearch;
     }
-    if (!IsProcessorFault(exception->ExceptionCode) || guard->inHostCall)
+    if (!IsProcessorFault(exception->ExceptionCode) || guard->inHostCall ||
+        IsInTheHostsCode(exception->ExceptionAddress))
         return ExceptionContinueSearch;
     RtlUnwind(frame, nullptr, exception, nullptr);
     guard->UndoAll();  // while the frames that hold the changes still lie intact below
@@ -103,10 +147,13 @@ HostCallScope::~HostCallScope()
         guard_->inHostCall = wasInHostCall_;
 }
 
-UndoOnFault::UndoOnFault() : guard_(InnermostGuard()), older_(guard_ ? guard_->newestUndo : nullptr)
+void UndoOnFault::Register()
 {
-    if (guard_)
+    guard_ = InnermostGuard();
+    if (guard_) {
+        older_ = guard_->newestUndo;
         guard_->newestUndo = this;
+    }
 }
 
 UndoOnFault::~UndoOnFault()

@@ -1,7 +1,9 @@
 // Nothing an action raises may reach the host: neither a C++ exception nor a
 // processor fault such as an access violation.  The one exception is a fault
-// in the host's own code while it serves one of our callbacks: that is the
-// host's to handle, and passes on to its handlers as if we had no guard.
+// in the host's own code, while it serves one of our callbacks or while a
+// message loop of ours (a dialog's) runs one of its window procedures: that
+// is the host's to handle, and passes on to its handlers as if we had no
+// guard.
 //
 // What a caught fault releases: a fault ends the routine by unwinding the
 // structured-exception frames above the guard and jumping back into it, so no
@@ -44,24 +46,29 @@ void CallHost(Callback callback, Arguments... arguments)
 }
 
 // A change the host can see, which must be undone even when a fault ends the
-// action.  While it lives it is known to the innermost guard, whose fault
-// path calls UndoAfterFault instead of the destructor that will never run.
-// Outside any guard it is a plain base.
+// action.  Once registered, and while it lives, it is known to the innermost
+// guard, whose fault path calls UndoAfterFault instead of the destructor that
+// will never run.  Outside any guard it is a plain base.
 class UndoOnFault {
 public:
     UndoOnFault(const UndoOnFault&) = delete;
     UndoOnFault& operator=(const UndoOnFault&) = delete;
 
 protected:
-    UndoOnFault();
+    UndoOnFault() = default;
     ~UndoOnFault();
+    // Called by the derived constructor once its members are built, before
+    // it makes the change.  The base cannot register itself: a fault while
+    // the derived members are being built would have them undone unbuilt,
+    // through an UndoAfterFault the object does not have yet.
+    void Register();
     // Runs inside the guard's exception handler: system calls only.
     virtual void UndoAfterFault() noexcept = 0;
 
 private:
     friend struct GuardFrame;
-    GuardFrame* guard_;
-    UndoOnFault* older_;
+    GuardFrame* guard_ = nullptr;
+    UndoOnFault* older_ = nullptr;
 };
 
 #endif

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../processor_fault.h"
+#include "dialog_watcher.h"
 #include "import_patch.h"
 #include "probe_action.h"
 #include "test_host.h"
@@ -66,18 +67,82 @@ TEST(Faults, AFaultInTheHostsCallbackReachesTheHostsOwnHandler)
 
 namespace {
 
+constexpr UINT FaultNow = WM_APP;
+
+// A window of the host's whose procedure faults on a message that the host
+// posts to it.
+LRESULT CALLBACK FaultsOnFaultNow(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == FaultNow)
+        Fault();
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+// The real dialog's loop runs the procedure of the host's window for a
+// message that another thread of the host posted: the fault is the host's,
+// and the dialog goes with the frames that the host's handler unwinds.
+TEST(Faults, AFaultInAHostWindowRunByADialogLoopReachesTheHostsOwnHandler)
+{
+    TestHost host;
+    HWND window = NewTestWindow("FaultsOnFaultNow", "host window", WS_POPUP, 0, 0, 100, 100, FaultsOnFaultNow);
+    HWND dialog = nullptr;
+    {
+        DialogWatcher watcher("Color", [&](HWND shown) {
+            dialog = shown;
+            PostMessageA(window, FaultNow, 0, 0);
+        });
+        EXPECT_EQ(host.Run("bvColorDialog", {"", "", "", "Result"}), TestHost::FaultedCall);
+    }
+    EXPECT_EQ(host.HostFaults(), std::vector<DWORD>{EXCEPTION_ACCESS_VIOLATION});
+    EXPECT_NE(dialog, nullptr);
+    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_FALSE(host.HasVar("Result"));
+    ExpectTheHostGoesOn(host);
+    DestroyWindow(window);
+}
+
+namespace {
+
 HWND hostWindow = nullptr;
 HWND dialogWindow = nullptr;  // hidden: Wine takes seconds to hide or destroy a shown window
 bool enabledAtTheFault = true;
 HWND activeAtTheFault = nullptr;
+std::vector<HWND> made;       // by the dialog, in that order
+std::vector<HWND> destroyed;  // of those, in that order
 
-// A dialog that takes the activation, as a real one does, and then faults.
+LRESULT CALLBACK NotesItsDestruction(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DESTROY)
+        destroyed.push_back(window);
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+HWND MadeByTheDialog(HWND owner)
+{
+    HWND window = NewTestWindow("MadeByTheDialog", "", WS_POPUP, 0, 0, 50, 50, NotesItsDestruction, 0, owner);
+    made.push_back(window);
+    return window;
+}
+
+// A fault in a system DLL, as when a system function is handed a bad address.
+void FaultInUser32()
+{
+    RECT* volatile nowhere = reinterpret_cast<RECT*>(8);
+    OffsetRect(nowhere, 1, 1);
+}
+
+// A dialog that takes the activation, as a real one does, makes a window
+// that it owns and one of its own, and then faults inside the system.
 BOOL WINAPI FaultingDialog(void*)
 {
     enabledAtTheFault = IsWindowEnabled(hostWindow) != FALSE;
     SetActiveWindow(dialogWindow);
     activeAtTheFault = GetActiveWindow();
-    Fault();
+    MadeByTheDialog(MadeByTheDialog(nullptr));
+    MadeByTheDialog(nullptr);
+    FaultInUser32();
     return TRUE;
 }
 
@@ -111,6 +176,8 @@ TEST(Faults, AFaultWhileADialogHoldsTheHostsWindowsDisabledPutsThemBack)
         ASSERT_EQ(GetActiveWindow(), hostWindow);
         enabledAtTheFault = true;
         activeAtTheFault = nullptr;
+        made.clear();
+        destroyed.clear();
         {
             ImportPatch dialog(host.Module(), "comdlg32.dll", c.dialogFunction,
                                reinterpret_cast<void*>(FaultingDialog));
@@ -122,6 +189,8 @@ TEST(Faults, AFaultWhileADialogHoldsTheHostsWindowsDisabledPutsThemBack)
         EXPECT_TRUE(IsWindowEnabled(hostWindow)) << c.action;
         EXPECT_EQ(GetActiveWindow(), hostWindow) << c.action;
         EXPECT_FALSE(host.HasVar("Result")) << c.action;
+        EXPECT_EQ(destroyed, std::vector<HWND>(made.rbegin(), made.rend())) << c.action << ": newest first";
+        EXPECT_TRUE(IsWindow(hostWindow) && IsWindow(dialogWindow)) << c.action;
     }
     DestroyWindow(dialogWindow);
     DestroyWindow(hostWindow);

@@ -45,6 +45,8 @@ public:
     std::string resultPath;
     std::vector<HWND> watched;                   // windows whose state Show notes
     std::vector<bool> enabledDuringShow;
+    HWND ownWindow = nullptr;  // activated by Show, as a real dialog takes the activation
+    HWND activeDuringShow = nullptr;
     FILEOPENDIALOGOPTIONS options = FOS_PATHMUSTEXIST | FOS_FILEMUSTEXIST;  // the object's own defaults
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** out) override
@@ -65,6 +67,9 @@ public:
         enabledDuringShow.clear();
         for (HWND window : watched)
             enabledDuringShow.push_back(IsWindowEnabled(window) != FALSE);
+        if (ownWindow)
+            SetActiveWindow(ownWindow);
+        activeDuringShow = GetActiveWindow();
         return shown;
     }
     HRESULT STDMETHODCALLTYPE SetFileTypes(UINT count, const COMDLG_FILTERSPEC* specs) override
@@ -299,6 +304,9 @@ TEST_F(ItemFileDialog, EachActionsDialogKindOwnerAndDisabledWindows)
     HWND window = MakeVisibleWindow();
     HWND other = MakeVisibleWindow();
     dialog.watched = {window, other};
+    // Hidden: Wine takes seconds to hide or destroy a shown window.
+    dialog.ownWindow = CreateWindowExA(0, "STATIC", "dialog", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr,
+                                       nullptr);
     struct Case {
         const char* action;
         const CLSID* kind;
@@ -317,8 +325,10 @@ TEST_F(ItemFileDialog, EachActionsDialogKindOwnerAndDisabledWindows)
         EXPECT_EQ(dialog.showOwner, c.owned ? window : nullptr) << c.action;
         EXPECT_EQ(dialog.enabledDuringShow, (std::vector<bool>{c.owned, false})) << c.action;
         EXPECT_TRUE(IsWindowEnabled(window) && IsWindowEnabled(other)) << c.action;
+        EXPECT_EQ(dialog.activeDuringShow, dialog.ownWindow) << c.action;
         EXPECT_EQ(GetActiveWindow(), window) << c.action;  // active again, owner or not
     }
+    DestroyWindow(dialog.ownWindow);
     DestroyWindow(other);
     DestroyWindow(window);
 }

@@ -11,14 +11,15 @@
 
 // A new window of the named class, not shown; null when it cannot be made.
 inline HWND NewTestWindow(const char* className, const char* title, DWORD style, int x, int y, int width,
-                          int height, WNDPROC procedure = DefWindowProcA, DWORD extendedStyle = 0)
+                          int height, WNDPROC procedure = DefWindowProcA, DWORD extendedStyle = 0,
+                          HWND owner = nullptr)
 {
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.lpszClassName = className;
     RegisterClassA(&windowClass);  // already there after the first window
-    return CreateWindowExA(extendedStyle, className, title, style, x, y, width, height, nullptr, nullptr,
+    return CreateWindowExA(extendedStyle, className, title, style, x, y, width, height, owner, nullptr,
                            windowClass.hInstance, nullptr);
 }
 

@@ -7,17 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "../../testhost/host_fault_handler.h"
 #include "../processor_fault.h"
 #include "guard.h"
 
 namespace {
-
-void* ExceptionChain()
-{
-    void* head;
-    asm volatile("movl %%fs:0, %0" : "=r"(head));
-    return head;
-}
 
 uint8_t Succeeds(const char* const*) { return 1; }
 
@@ -36,22 +30,35 @@ uint8_t GuardsAFaultInside(const char* const* slots)
 
 std::vector<std::string> undone;
 
-// A change that notes its undoing after a fault; `faults` makes the undoing
-// fault in turn.
+enum class Faults { Never, WhileBuilt, WhenUndone };
+
+// A change that notes its undoing after a fault.  It can fault while its
+// last member is being built, or when it is undone.
 class NotedChange : UndoOnFault {
 public:
-    explicit NotedChange(const char* name, bool faults = false) : name_(name), faults_(faults) {}
+    explicit NotedChange(const char* name, Faults faults = Faults::Never)
+        : name_(name), faultsWhenUndone_(FaultsWhenUndone(faults))
+    {
+        Register();
+    }
 
 private:
+    static bool FaultsWhenUndone(Faults faults)
+    {
+        if (faults == Faults::WhileBuilt)
+            Fault();
+        return faults == Faults::WhenUndone;
+    }
+
     void UndoAfterFault() noexcept override
     {
         undone.push_back(name_);
-        if (faults_)
+        if (faultsWhenUndone_)
             Fault();
     }
 
     const char* name_;
-    bool faults_;
+    bool faultsWhenUndone_;
 };
 
 const char* const NullSlot[1] = {nullptr};
@@ -59,7 +66,7 @@ const char* const NullSlot[1] = {nullptr};
 uint8_t FaultsWithTwoChanges(const char* const*)
 {
     NotedChange a("a");
-    NotedChange b("b", true);
+    NotedChange b("b", Faults::WhenUndone);
     Fault();
     return 1;
 }
@@ -77,6 +84,13 @@ uint8_t NestsAFaultingGuard(const char* const*)
     return RunGuarded(&FaultsWithOneChange, NullSlot) == 0 ? 1 : 0;
 }
 
+uint8_t FaultsBuildingAChange(const char* const*)
+{
+    NotedChange a("a");
+    NotedChange b("b", Faults::WhileBuilt);
+    return 1;
+}
+
 uint8_t FaultsInAHostCall(const char* const*)
 {
     NotedChange b("b");
@@ -85,13 +99,36 @@ uint8_t FaultsInAHostCall(const char* const*)
     return 1;
 }
 
+// The host, serving a call of ours, calls an entry point of ours that calls
+// it back: the nested host call ends, the first goes on.
+uint8_t FaultsInAHostCallAfterANestedOne(const char* const*)
+{
+    NotedChange b("b");
+    HostCallScope host;
+    { HostCallScope nested; }
+    Fault();
+    return 1;
+}
+
+uint8_t FaultsAfterAHostCall(const char* const*)
+{
+    NotedChange b("b");
+    { HostCallScope host; }
+    Fault();
+    return 1;
+}
+
 // As when an action hands the host a line that runs another action, whose
-// host callback faults: the fault passes the inner guard.
+// host callback faults: the fault passes the inner guard to the host's
+// handler around that inner call, all inside the outer action's own host
+// call, and the outer action goes on.
 uint8_t NestsAFaultInAHostCall(const char* const*)
 {
     NotedChange a("a");
-    RunGuarded(&FaultsInAHostCall, NullSlot);
-    return 1;  // not reached
+    HostCallScope host;
+    DWORD fault = 0;
+    const bool returned = RunInHostHandler([] { RunGuarded(&FaultsInAHostCall, NullSlot); }, fault);
+    return !returned && fault == EXCEPTION_ACCESS_VIOLATION ? 1 : 0;
 }
 
 uint8_t ThrowsWithAChange(const char* const*)
@@ -105,7 +142,7 @@ uint8_t ThrowsWithAChange(const char* const*)
 TEST(Guard, FailuresGiveZeroAndTheNextCallWorks)
 {
     const char* nullSlot[1] = {nullptr};
-    void* chainBefore = ExceptionChain();
+    EXCEPTION_REGISTRATION_RECORD* chainBefore = ExceptionChain();
     struct Case {
         const char* what;
         SlotRoutine routine;
@@ -134,23 +171,32 @@ TEST(Guard, OutsideHandlersStillWorkAfterAFault)
 
 TEST(Guard, AFaultUndoesTheOpenChangesOfItsOwnGuard)
 {
+    constexpr int ReachesTheHost = -1;  // passes the guard to the host's handler around it
     struct Case {
         const char* what;
         SlotRoutine routine;
-        uint8_t result;
+        int result;  // what the guard gives, or ReachesTheHost
         std::vector<std::string> undone;
     } const cases[] = {
         {"newest first, the second although the first faults", &FaultsWithTwoChanges, 0, {"b", "a"}},
+        {"a change not yet whole is not undone", &FaultsBuildingAChange, 0, {"a"}},
         {"a nested guard undoes only its own", &NestsAFaultingGuard, 1, {"b"}},
-        {"a fault in a host call passes the inner guard; both undo theirs", &NestsAFaultInAHostCall, 0,
-         {"b", "a"}},
+        {"a fault in a host call passes the guard, which undoes its own", &FaultsInAHostCall, ReachesTheHost,
+         {"b"}},
+        {"a host call goes on after one nested in it", &FaultsInAHostCallAfterANestedOne, ReachesTheHost, {"b"}},
+        {"a fault after a host call is ours", &FaultsAfterAHostCall, 0, {"b"}},
+        {"a fault in the host call of a nested action passes only the inner guard", &NestsAFaultInAHostCall, 1,
+         {"b"}},
         {"a C++ exception runs the destructors instead", &ThrowsWithAChange, 0, {}},
         {"and leaves no change behind for a later fault", &WritesThroughNull, 0, {}},
     };
-    void* chainBefore = ExceptionChain();
+    EXCEPTION_REGISTRATION_RECORD* chainBefore = ExceptionChain();
     for (const Case& test : cases) {
         undone.clear();
-        EXPECT_EQ(RunGuarded(test.routine, NullSlot), test.result) << test.what;
+        int result = ReachesTheHost;
+        DWORD fault = 0;
+        RunInHostHandler([&] { result = RunGuarded(test.routine, NullSlot); }, fault);
+        EXPECT_EQ(result, test.result) << test.what;
         EXPECT_EQ(undone, test.undone) << test.what;
         EXPECT_EQ(ExceptionChain(), chainBefore) << "exception chain left changed by " << test.what;
     }
