@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -52,6 +54,15 @@ TEST(Base64, LongInputStaysOneLine)
     EXPECT_EQ(text.size(), (bytes.size() + 2) / 3 * 4);
     EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos);
     EXPECT_EQ(Base64Decode(text), bytes);
+}
+
+// The last byte counts whose text a size can hold, and the first that would wrap.
+TEST(Base64, TextLengthThatWouldWrapIsOutOfMemory)
+{
+    const std::size_t groups = SIZE_MAX / 4;
+    EXPECT_EQ(Base64TextLength(groups * 3), groups * 4);
+    EXPECT_THROW(Base64TextLength(groups * 3 + 1), std::bad_alloc);
+    EXPECT_THROW(Base64TextLength(SIZE_MAX), std::bad_alloc);
 }
 
 // What the decoder makes of texts that are not in the standard form.
