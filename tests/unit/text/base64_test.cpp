@@ -4,6 +4,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "base64.h"
 
@@ -43,6 +44,15 @@ TEST(Base64, EncodesAndDecodesTheStandardForm)
         EXPECT_EQ(Base64Encode(c.bytes), c.text) << "bytes of size " << c.bytes.size();
         EXPECT_EQ(Base64Decode(c.text), c.bytes) << "text \"" << c.text << "\"";
     }
+}
+
+// A tail of one or two bytes reads only those: the bytes after a view are not its own.
+TEST(Base64, TailReadsOnlyTheBytesOfTheView)
+{
+    const std::string_view text = "abcde";
+    EXPECT_EQ(Base64Encode(text.substr(0, 1)), "YQ==");
+    EXPECT_EQ(Base64Encode(text.substr(0, 2)), "YWI=");
+    EXPECT_EQ(Base64Encode(text.substr(0, 4)), "YWJjZA==");
 }
 
 TEST(Base64, LongInputStaysOneLine)
