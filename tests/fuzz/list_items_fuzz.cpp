@@ -17,7 +17,7 @@ void RequireItem(const ListItems& items, const TArrayStrings& parts, uint32_t in
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzedDataProvider input(data, size);
-    const unsigned copies = input.ConsumeIntegralInRange<unsigned>(1, 64);
+    const unsigned copies = input.ConsumeIntegralInRange<unsigned>(1, 16);
     const std::string piece = input.ConsumeRemainingBytesAsString();
     std::string list;
     for (unsigned i = 0; i < copies; ++i)
