@@ -24,6 +24,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# What tests that failed or were stopped left in the temporary folder.
+rm -rf "$WINEPREFIX"/drive_c/users/*/{,AppData/Local/}Temp/scratch-*
+
 start_wineserver
 ctest --test-dir "$build" --output-on-failure -j8 --timeout 120 "$@" || status=$?
 exit $status

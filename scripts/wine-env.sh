@@ -1,9 +1,12 @@
 # Sourced by the run and test commands: a Wine prefix inside the build tree,
-# quiet, and without the Mono and Gecko installers (there is no network).
+# quiet, without the Mono and Gecko installers (there is no network), and
+# without the menu builder that a saved shell link starts: it outlives the
+# save, holding the current folder of the program that saved the link, so a
+# test could not remove that folder.
 build=${BUILD_DIR:-build}
 export WINEPREFIX="$PWD/$build/wineprefix"
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 # Wine's background processes must not inherit the callers' output pipes, or
 # ctest waits for them for ever: start them here with every stream redirected.

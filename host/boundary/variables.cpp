@@ -5,6 +5,7 @@
 #include "globals.h"
 #include "guard.h"
 #include "holders.h"
+#include "result_size.h"
 #include "text.h"
 
 // Every callback is tested for null: an action run before the host has
@@ -59,7 +60,7 @@ std::string ScriptLine(const char* command, std::initializer_list<std::string_vi
     std::string line = command;
     std::size_t length = line.size();
     for (std::string_view field : fields)
-        length += field.size() + 3;
+        length = SizeSum(length, SizeSum(field.size(), 3));
     line.reserve(length);  // one allocation for a line per variable cleared
     for (std::string_view field : fields)
         line.append(" \"").append(field).append("\"");

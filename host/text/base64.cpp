@@ -5,6 +5,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "result_size.h"
+
 namespace {
 
 constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -52,7 +54,7 @@ uint32_t GroupBits(const unsigned char* group)
 
 std::size_t Base64TextLength(std::size_t byteCount)
 {
-    return byteCount / 3 * 4 + (byteCount % 3 ? 4 : 0);
+    return SizeSum(SizeProduct(byteCount / 3, 4), byteCount % 3 ? 4 : 0);
 }
 
 char* Base64EncodeTo(std::string_view bytes, char* text)

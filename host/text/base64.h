@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-// Four characters for every three bytes or part of three.
+// Four characters for every three bytes or part of three; std::bad_alloc
+// when that count would wrap.
 std::size_t Base64TextLength(std::size_t byteCount);
 
 // Writes the Base64 text of the bytes, Base64TextLength(bytes.size())

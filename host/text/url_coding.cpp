@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "byte_lanes.h"
+#include "result_size.h"
 #include "text.h"
 
 namespace {
@@ -49,11 +50,14 @@ constexpr std::array<signed char, 256> HexDigitValues = [] {
 
 std::string UrlEncodeText(std::string_view text)
 {
-    size_t length = 0;
+    // Each escaped byte adds two digits; counted apart, so that no sum can
+    // wrap before the size is checked.
+    size_t escaped = 0;
     for (char c : text)
-        length += EncodingOf(c).length;
+        escaped += EncodingOf(c).length != 1;
+    const size_t length = SizeSum(text.size(), SizeProduct(escaped, 2));
     // Room for the whole word stored after the last byte, cut off again.
-    std::string encoded(length + sizeof Encoding::bytes, '\0');
+    std::string encoded(SizeSum(length, sizeof Encoding::bytes), '\0');
     char* out = encoded.data();
     for (char c : text) {
         const Encoding& e = EncodingOf(c);

@@ -13,13 +13,23 @@ class ScratchFolder {
 public:
     ScratchFolder()
     {
+        const std::string name = "scratch-" + std::to_string(GetCurrentProcessId()) + "-" +
+                                 std::to_string(GetTickCount());
         char temp[MAX_PATH];
         GetTempPathA(MAX_PATH, temp);
-        path_ = std::string(temp) + "scratch-" + std::to_string(GetCurrentProcessId()) + "-" +
-                std::to_string(GetTickCount());
-        CreateDirectoryA(path_.c_str(), nullptr);
+        path_ = temp + name;
+        wchar_t wideTemp[MAX_PATH];
+        GetTempPathW(MAX_PATH, wideTemp);
+        tempFolder_ = wideTemp;
+        const std::wstring widePath = tempFolder_ + std::wstring(name.begin(), name.end());
+        CreateDirectoryW(widePath.c_str(), nullptr);
+        widePath_ = LongForm(widePath);
     }
-    ~ScratchFolder() { RemoveTree(path_); }
+    ~ScratchFolder()
+    {
+        LeaveIfCurrent();
+        RemoveTree(widePath_);
+    }
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
@@ -27,27 +37,52 @@ public:
     std::string operator/(const std::string& name) const { return path_ + "\\" + name; }
 
 private:
-    static void RemoveTree(const std::string& folder)
+    // The process's current folder cannot be removed: a test or a dialog
+    // may have left it inside this one.
+    void LeaveIfCurrent() const
     {
-        WIN32_FIND_DATAA found;
-        HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+        wchar_t current[MAX_PATH];
+        const DWORD length = GetCurrentDirectoryW(MAX_PATH, current);
+        if (length == 0 || length >= MAX_PATH)
+            return;
+        const std::wstring inside = LongForm(current) + L"\\";
+        const std::wstring prefix = widePath_ + L"\\";
+        if (inside.size() >= prefix.size() && _wcsnicmp(inside.c_str(), prefix.c_str(), prefix.size()) == 0)
+            SetCurrentDirectoryW(tempFolder_.c_str());
+    }
+
+    // One spelling of a path that exists, so that two of them compare.
+    static std::wstring LongForm(const std::wstring& path)
+    {
+        wchar_t longForm[MAX_PATH];
+        const DWORD length = GetLongPathNameW(path.c_str(), longForm, MAX_PATH);
+        return length > 0 && length < MAX_PATH ? std::wstring(longForm, length) : path;
+    }
+
+    // In 16 bits, so that names outside the ANSI code page go too.
+    static void RemoveTree(const std::wstring& folder)
+    {
+        WIN32_FIND_DATAW found;
+        HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
         if (search != INVALID_HANDLE_VALUE) {
             do {
-                std::string name = found.cFileName;
-                if (name == "." || name == "..")
+                const std::wstring name = found.cFileName;
+                if (name == L"." || name == L"..")
                     continue;
-                std::string path = folder + "\\" + name;
+                const std::wstring path = folder + L"\\" + name;
                 if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
                     RemoveTree(path);
                 else
-                    DeleteFileA(path.c_str());
-            } while (FindNextFileA(search, &found));
+                    DeleteFileW(path.c_str());
+            } while (FindNextFileW(search, &found));
             FindClose(search);
         }
-        RemoveDirectoryA(folder.c_str());
+        RemoveDirectoryW(folder.c_str());
     }
 
     std::string path_;
+    std::wstring tempFolder_;
+    std::wstring widePath_;
 };
 
 inline bool WriteWholeFile(const std::string& path, const std::string& bytes)

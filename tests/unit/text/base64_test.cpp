@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <new>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "base64.h"
 
@@ -43,6 +46,15 @@ TEST(Base64, EncodesAndDecodesTheStandardForm)
     }
 }
 
+// A tail of one or two bytes reads only those: the bytes after a view are not its own.
+TEST(Base64, TailReadsOnlyTheBytesOfTheView)
+{
+    const std::string_view text = "abcde";
+    EXPECT_EQ(Base64Encode(text.substr(0, 1)), "YQ==");
+    EXPECT_EQ(Base64Encode(text.substr(0, 2)), "YWI=");
+    EXPECT_EQ(Base64Encode(text.substr(0, 4)), "YWJjZA==");
+}
+
 TEST(Base64, LongInputStaysOneLine)
 {
     std::string bytes;
@@ -52,6 +64,15 @@ TEST(Base64, LongInputStaysOneLine)
     EXPECT_EQ(text.size(), (bytes.size() + 2) / 3 * 4);
     EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos);
     EXPECT_EQ(Base64Decode(text), bytes);
+}
+
+// The last byte counts whose text a size can hold, and the first that would wrap.
+TEST(Base64, TextLengthThatWouldWrapIsOutOfMemory)
+{
+    const std::size_t groups = SIZE_MAX / 4;
+    EXPECT_EQ(Base64TextLength(groups * 3), groups * 4);
+    EXPECT_THROW(Base64TextLength(groups * 3 + 1), std::bad_alloc);
+    EXPECT_THROW(Base64TextLength(SIZE_MAX), std::bad_alloc);
 }
 
 // What the decoder makes of texts that are not in the standard form.

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "text.h"
 
@@ -43,12 +43,12 @@ TEST(Text, TextViewEndsAtTheFirstZeroByte)
 {
     const char filler[] = "a\x01\x80\xFF ";
     for (std::size_t length = 0; length < 12; ++length) {
-        std::unique_ptr<char[]> text(new char[length + 1]);
+        std::string content(length, '\0');
         for (std::size_t i = 0; i < length; ++i)
-            text[i] = filler[i % 5];
-        text[length] = '\0';
-        const std::string_view view = TextView(text.get());
-        EXPECT_EQ(view.data(), text.get());
+            content[i] = filler[i % 5];
+        const std::vector<char> text(content.c_str(), content.c_str() + length + 1);  // and its terminator
+        const std::string_view view = TextView(text.data());
+        EXPECT_EQ(view.data(), text.data());
         EXPECT_EQ(view.size(), length);
     }
     EXPECT_EQ(TextView("ab\0cd").size(), 2u);

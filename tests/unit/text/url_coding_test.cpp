@@ -22,6 +22,10 @@ const CodingCase EncodeCases[] = {
     {"a\0b"s, "a%00b"},
     {"\x0F\xFF", "%0F%FF"},
     {"", ""},
+    // results in a block of their own, ending in a byte stored as a whole
+    // word: under AddressSanitizer a store past their room is reported
+    {"0123456789abcdef", "0123456789abcdef"},
+    {"a b c d e f g h.", "a%20b%20c%20d%20e%20f%20g%20h."},
 };
 
 TEST(UrlCoding, EncodesEveryReservedByte)
