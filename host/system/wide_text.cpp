@@ -4,42 +4,74 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <stdexcept>
+
+#include "failure.h"
+
+namespace {
+
+// The conversions take a length as an int; a longer text is refused as one
+// too large to hold.
+int ConversionLength(std::size_t size)
+{
+    if (size > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        throw std::length_error("the text is too long to convert");
+    return static_cast<int>(size);
+}
+
+}  // namespace
 
 std::wstring WideText(std::string_view text)
 {
-    int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(length > 0 ? length : 0, L'\0');
-    if (length > 0)
-        MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+    if (text.empty())
+        return {};  // which the conversion would refuse
+    const int size = ConversionLength(text.size());
+    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
+    if (length <= 0)
+        ThrowLastError();
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    if (MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), length) != length)
+        ThrowLastError();
     return wide;
 }
 
-std::string AnsiText(const std::wstring& text)
+std::string AnsiText(std::wstring_view text)
 {
-    int length = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                     nullptr, nullptr);
-    std::string ansi(length > 0 ? length : 0, '\0');
-    if (length > 0)
-        WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), ansi.data(), length,
-                            nullptr, nullptr);
+    if (text.empty())
+        return {};
+    const int size = ConversionLength(text.size());
+    const int length = WideCharToMultiByte(CP_ACP, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+    if (length <= 0)
+        ThrowLastError();
+    std::string ansi(static_cast<std::size_t>(length), '\0');
+    if (WideCharToMultiByte(CP_ACP, 0, text.data(), size, ansi.data(), length, nullptr, nullptr) != length)
+        ThrowLastError();
     return ansi;
 }
 
 namespace {
 
-// The text exactly, or nothing when a character has no 8-bit form.
+// The text exactly, or nothing when a character has no 8-bit form.  UTF-8
+// has one for every character but a lone surrogate, which it would replace;
+// the other code pages would replace a character by a look-alike or by their
+// default character.
 std::optional<std::string> ExactAnsiText(const std::wstring& text)
 {
-    if (text.empty() || GetACP() == CP_UTF8)
-        return AnsiText(text);  // UTF-8 carries every character, and takes neither flag nor check
+    if (text.empty())
+        return std::string();
+    const bool utf8 = GetACP() == CP_UTF8;
+    const UINT codePage = utf8 ? CP_UTF8 : CP_ACP;  // the flag is taken with this name only
+    const DWORD flags = utf8 ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS;
     BOOL replaced = FALSE;
-    const int size = static_cast<int>(text.size());
-    const int length =
-        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), size, nullptr, 0, nullptr, &replaced);
+    BOOL* replacedAnswer = utf8 ? nullptr : &replaced;  // UTF-8 refuses to answer it
+    const int size = ConversionLength(text.size());
+    const int length = WideCharToMultiByte(codePage, flags, text.data(), size, nullptr, 0, nullptr, replacedAnswer);
     if (length <= 0 || replaced)
         return std::nullopt;
-    std::string ansi(length, '\0');
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), size, ansi.data(), length, nullptr, nullptr);
+    std::string ansi(static_cast<std::size_t>(length), '\0');
+    if (WideCharToMultiByte(codePage, flags, text.data(), size, ansi.data(), length, nullptr, nullptr) != length)
+        ThrowLastError();
     return ansi;
 }
 
@@ -132,5 +164,5 @@ std::string TrimAsWideText(std::string_view text, TrimEnds ends)
     if (roundTrip.Holds())
         return std::string(Trimmed(text, ends, [](char c) { return roundTrip.IsBlank(c); }));
     const std::wstring wide = WideText(text);
-    return AnsiText(std::wstring(Trimmed(std::wstring_view(wide), ends, IsBlankWide)));
+    return AnsiText(Trimmed(std::wstring_view(wide), ends, IsBlankWide));
 }

@@ -8,8 +8,11 @@
 #include <string>
 #include <string_view>
 
-std::wstring WideText(std::string_view text);  // MultiByteToWideChar, CP_ACP, flags 0
-std::string AnsiText(const std::wstring& text);  // WideCharToMultiByte, CP_ACP, flags 0
+// MultiByteToWideChar and WideCharToMultiByte, CP_ACP, flags 0.  A conversion
+// that fails, or a text longer than it can take, raises an error: a blank
+// text in its place would change what the caller does.
+std::wstring WideText(std::string_view text);
+std::string AnsiText(std::wstring_view text);
 
 // The 8-bit form of a path without any character replaced: a look-alike or
 // "?" would name another file or none.  A path that the code page cannot
