@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "unchanged_characters.h"
+
 // MultiByteToWideChar and WideCharToMultiByte, CP_ACP, flags 0.  A conversion
 // that fails, or a text longer than it can take, raises an error: a blank
 // text in its place would change what the caller does.
@@ -20,10 +22,10 @@ std::string AnsiText(std::wstring_view text);
 // (the file does not exist, the volume keeps no short names) or carried.
 std::optional<std::string> AnsiPath(const std::wstring& path);
 
-// Removes the characters 0 to 32 at the chosen ends of the 16-bit copy and
-// converts the rest back, so that no byte of a double-byte character is taken
-// for a blank.
-enum class TrimEnds { Both, Start, End };
+// What removing the characters 0 to 32 at the chosen ends of the 16-bit copy
+// and converting the rest back gives, so that no byte of a double-byte
+// character is taken for a blank; a text whose characters all come back
+// unchanged is trimmed as it stands.
 std::string TrimAsWideText(std::string_view text, TrimEnds ends = TrimEnds::Both);
 
 // True when the 16-bit copy holds no character above the space: the empty

@@ -94,7 +94,8 @@ protected:
             failing.failures = 0;
             shellCalls = colorDialogs = 0;
             host.ClearRecords();
-            const std::string call = ShownCall(action, params) + (atSizeQuery ? ", size query" : ", conversion");
+            const std::string call =
+                ShownCall(action, params) + (atSizeQuery ? ", at the size query" : ", at the conversion");
             EXPECT_EQ(host.Run(action, params), 0u) << call;
             EXPECT_EQ(failing.failures, 1) << call;
             EXPECT_TRUE(host.SetCalls().empty()) << call;
