@@ -428,6 +428,19 @@ TEST(StringsDoubleByte, TrimsGiveWhatTheSixteenBitCopyKeeps)
         for (const std::string& text : {b, " " + b + "x" + b + "\t", b + b + " " + b})
             texts.push_back(text);
     }
+    // Short texts of any bytes, blanks and lead bytes frequent among them.
+    uint32_t state = 2463534242u;
+    for (int i = 0; i < 1000; ++i) {
+        std::string text;
+        for (uint32_t length = state % 13; text.size() < length;) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            const char bytes[] = {' ', '\t', 'a', '\x83', static_cast<char>(1 + state % 255)};
+            text += bytes[(state >> 8) % 5];
+        }
+        texts.push_back(text);
+    }
     TestHost host;
     for (const std::string& text : texts) {
         EXPECT_EQ(Shown(ResultOf(host, "bvTrimStr", {text})), Shown(converted(text, true, true))) << Shown(text);
