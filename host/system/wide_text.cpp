@@ -60,7 +60,7 @@ std::optional<std::string> ExactAnsiText(const std::wstring& text)
     if (text.empty())
         return std::string();
     const bool utf8 = GetACP() == CP_UTF8;
-    const UINT codePage = utf8 ? CP_UTF8 : CP_ACP;  // the flag is taken with this name only
+    const UINT codePage = utf8 ? CP_UTF8 : CP_ACP;  // the flag is accepted with CP_UTF8 only
     const DWORD flags = utf8 ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS;
     const int size = ConversionLength(text.size());
     auto convert = [&](char* ansi, int room, BOOL* replaced) {
