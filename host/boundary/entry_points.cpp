@@ -10,8 +10,9 @@ VY_EXPORT void vyMessage(uint32_t, uint32_t, uint32_t)
 {
 }
 
-// Only a lack of memory can raise anything here; it must not reach the host,
-// which then finds the slots or the registrations made so far.
+// Only a lack of memory or a failed conversion of a text can raise anything
+// here; it must not reach the host, which then finds the slots or the
+// registrations made so far.
 VY_EXPORT void vyInitPlugIn(uint32_t value, char** titleSlot, char** authorSlot, char** descriptionSlot)
 {
     HostInitValue = value;

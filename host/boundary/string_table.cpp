@@ -15,7 +15,7 @@ std::string LoadModuleString(unsigned id)
                              reinterpret_cast<LPWSTR>(&text), 0);
     if (length <= 0 || !text)
         return {};
-    return AnsiText(std::wstring(text, length));
+    return AnsiText(std::wstring_view(text, static_cast<std::size_t>(length)));
 }
 
 std::string ActionName(ActionId id)

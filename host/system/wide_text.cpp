@@ -2,44 +2,77 @@
 
 #include <windows.h>
 
-#include <algorithm>
-#include <array>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
+#include "failure.h"
+
+namespace {
+
+// The conversions take a length as an int; a longer text is refused as one
+// too large to hold.
+int ConversionLength(std::size_t size)
+{
+    if (size > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        throw std::length_error("the text is too long to convert");
+    return static_cast<int>(size);
+}
+
+}  // namespace
 
 std::wstring WideText(std::string_view text)
 {
-    int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(length > 0 ? length : 0, L'\0');
-    if (length > 0)
-        MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+    if (text.empty())
+        return {};  // which the conversion would refuse
+    const int size = ConversionLength(text.size());
+    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
+    if (length <= 0)
+        ThrowLastError();
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    if (MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), length) != length)
+        ThrowLastError();
     return wide;
 }
 
-std::string AnsiText(const std::wstring& text)
+std::string AnsiText(std::wstring_view text)
 {
-    int length = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                     nullptr, nullptr);
-    std::string ansi(length > 0 ? length : 0, '\0');
-    if (length > 0)
-        WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), ansi.data(), length,
-                            nullptr, nullptr);
+    if (text.empty())
+        return {};
+    const int size = ConversionLength(text.size());
+    const int length = WideCharToMultiByte(CP_ACP, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+    if (length <= 0)
+        ThrowLastError();
+    std::string ansi(static_cast<std::size_t>(length), '\0');
+    if (WideCharToMultiByte(CP_ACP, 0, text.data(), size, ansi.data(), length, nullptr, nullptr) != length)
+        ThrowLastError();
     return ansi;
 }
 
 namespace {
 
-// The text exactly, or nothing when a character has no 8-bit form.
+// The text exactly, or nothing when a character has no 8-bit form.  UTF-8
+// has one for every character but a lone surrogate, which it would replace;
+// the other code pages would replace a character by a look-alike or by their
+// default character.
 std::optional<std::string> ExactAnsiText(const std::wstring& text)
 {
-    if (text.empty() || GetACP() == CP_UTF8)
-        return AnsiText(text);  // UTF-8 carries every character, and takes neither flag nor check
+    if (text.empty())
+        return std::string();
+    const bool utf8 = GetACP() == CP_UTF8;
+    const UINT codePage = utf8 ? CP_UTF8 : CP_ACP;  // the flag is accepted with CP_UTF8 only
+    const DWORD flags = utf8 ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS;
+    const int size = ConversionLength(text.size());
+    auto convert = [&](char* ansi, int room, BOOL* replaced) {
+        return WideCharToMultiByte(codePage, flags, text.data(), size, ansi, room, nullptr, replaced);
+    };
     BOOL replaced = FALSE;
-    const int size = static_cast<int>(text.size());
-    const int length =
-        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), size, nullptr, 0, nullptr, &replaced);
+    const int length = convert(nullptr, 0, utf8 ? nullptr : &replaced);  // UTF-8 refuses to answer it
     if (length <= 0 || replaced)
         return std::nullopt;
-    std::string ansi(length, '\0');
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), size, ansi.data(), length, nullptr, nullptr);
+    std::string ansi(static_cast<std::size_t>(length), '\0');
+    if (convert(ansi.data(), length, nullptr) != length)
+        ThrowLastError();
     return ansi;
 }
 
@@ -73,46 +106,46 @@ bool IsBlankWide(wchar_t c)
     return c <= L' ';
 }
 
-// In a code page of one byte per character where every byte comes back
-// from its 16-bit character unchanged, the conversion there and back changes
-// no text, so the 8-bit text can be trimmed as it is.
-class SingleByteRoundTrip {
-public:
-    SingleByteRoundTrip()
-    {
-        CPINFO info{};
-        if (!GetCPInfo(CP_ACP, &info) || info.MaxCharSize != 1)
-            return;
-        std::string bytes(256, '\0');
-        for (unsigned byte = 0; byte < 256; ++byte)
-            bytes[byte] = static_cast<char>(byte);
-        const std::wstring wide = WideText(bytes);
-        if (wide.size() != bytes.size() || AnsiText(wide) != bytes)
-            return;
-        for (unsigned byte = 0; byte < 256; ++byte)
-            blank_[byte] = IsBlankWide(wide[byte]);
-        holds_ = true;
-    }
-
-    bool Holds() const { return holds_; }
-    bool IsBlank(char c) const { return blank_[static_cast<unsigned char>(c)]; }
-
-private:
-    bool holds_ = false;
-    std::array<bool, 256> blank_{};
-};
-
-template <typename Char, typename IsBlank>
-std::basic_string_view<Char> Trimmed(std::basic_string_view<Char> text, TrimEnds ends, IsBlank isBlank)
+// The one 16-bit character that the bytes stand for, when it converts back
+// to the same bytes.
+std::optional<wchar_t> UnchangedCharacter(const char* bytes, int count)
 {
-    auto first = text.begin();
-    auto last = text.end();
-    if (ends != TrimEnds::End)
-        first = std::find_if_not(first, last, isBlank);
-    if (ends != TrimEnds::Start)
-        while (last != first && isBlank(*(last - 1)))
-            --last;
-    return text.substr(static_cast<std::size_t>(first - text.begin()), static_cast<std::size_t>(last - first));
+    wchar_t wide[2];
+    if (MultiByteToWideChar(CP_ACP, 0, bytes, count, wide, 2) != 1)
+        return std::nullopt;
+    char back[4];
+    if (WideCharToMultiByte(CP_ACP, 0, wide, 1, back, sizeof back, nullptr, nullptr) != count ||
+        std::memcmp(back, bytes, static_cast<std::size_t>(count)) != 0)
+        return std::nullopt;
+    return wide[0];
+}
+
+// The characters of the ANSI code page that come back unchanged, learnt
+// from its conversions, one character at a time; nothing for a code page of
+// longer characters (UTF-8, GB18030).
+std::optional<UnchangedCharacters> LearnUnchangedCharacters()
+{
+    CPINFO info{};
+    if (!GetCPInfo(CP_ACP, &info) || info.MaxCharSize > 2)
+        return std::nullopt;
+    using Kind = UnchangedCharacters::ByteKind;
+    UnchangedCharacters::ByteKinds kinds;
+    UnchangedCharacters::KeptPairs pairs;
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        const char single = static_cast<char>(byte);
+        if (IsDBCSLeadByteEx(CP_ACP, static_cast<BYTE>(byte))) {
+            kinds[byte] = Kind::Other;
+            for (unsigned second = 0; second < 256; ++second) {
+                const char pair[2] = {single, static_cast<char>(second)};
+                const std::optional<wchar_t> character = UnchangedCharacter(pair, 2);
+                pairs.set(byte * 256 + second, character && !IsBlankWide(*character));
+            }
+        } else {
+            const std::optional<wchar_t> character = UnchangedCharacter(&single, 1);
+            kinds[byte] = !character ? Kind::Other : IsBlankWide(*character) ? Kind::Blank : Kind::Kept;
+        }
+    }
+    return UnchangedCharacters(kinds, pairs);
 }
 
 }  // namespace
@@ -128,9 +161,10 @@ bool IsBlankAsWideText(const std::string& text)
 std::string TrimAsWideText(std::string_view text, TrimEnds ends)
 {
     // The code page stays what it was when the process started.
-    static const SingleByteRoundTrip roundTrip;
-    if (roundTrip.Holds())
-        return std::string(Trimmed(text, ends, [](char c) { return roundTrip.IsBlank(c); }));
+    static const std::optional<UnchangedCharacters> unchanged = LearnUnchangedCharacters();
+    if (unchanged)
+        if (const std::optional<std::string_view> trimmed = unchanged->TrimmedIfUnchanged(text, ends))
+            return std::string(*trimmed);
     const std::wstring wide = WideText(text);
-    return AnsiText(std::wstring(Trimmed(std::wstring_view(wide), ends, IsBlankWide)));
+    return AnsiText(Trimmed(std::wstring_view(wide), ends, IsBlankWide));
 }

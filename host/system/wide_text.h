@@ -8,8 +8,13 @@
 #include <string>
 #include <string_view>
 
-std::wstring WideText(std::string_view text);  // MultiByteToWideChar, CP_ACP, flags 0
-std::string AnsiText(const std::wstring& text);  // WideCharToMultiByte, CP_ACP, flags 0
+#include "unchanged_characters.h"
+
+// MultiByteToWideChar and WideCharToMultiByte, CP_ACP, flags 0.  A conversion
+// that fails, or a text longer than it can take, raises an error: a blank
+// text in its place would change what the caller does.
+std::wstring WideText(std::string_view text);
+std::string AnsiText(std::wstring_view text);
 
 // The 8-bit form of a path without any character replaced: a look-alike or
 // "?" would name another file or none.  A path that the code page cannot
@@ -17,10 +22,10 @@ std::string AnsiText(const std::wstring& text);  // WideCharToMultiByte, CP_ACP,
 // (the file does not exist, the volume keeps no short names) or carried.
 std::optional<std::string> AnsiPath(const std::wstring& path);
 
-// Removes the characters 0 to 32 at the chosen ends of the 16-bit copy and
-// converts the rest back, so that no byte of a double-byte character is taken
-// for a blank.
-enum class TrimEnds { Both, Start, End };
+// What removing the characters 0 to 32 at the chosen ends of the 16-bit copy
+// and converting the rest back gives, so that no byte of a double-byte
+// character is taken for a blank; a text whose characters all come back
+// unchanged is trimmed as it stands.
 std::string TrimAsWideText(std::string_view text, TrimEnds ends = TrimEnds::Both);
 
 // True when the 16-bit copy holds no character above the space: the empty

@@ -254,6 +254,17 @@ TEST_F(SaveVariables, NamesMatchExactlyAsTheUsersLocaleComparesThemWithoutCase)
     EXPECT_EQ(ReadWholeFile(file), expected);
 }
 
+// A line without "=" has no name at all, not even the empty one that a name
+// of ignored characters equals.
+TEST_F(SaveVariables, LineWithoutEqualsSignHasNoNameToMatch)
+{
+    ASSERT_EQ(CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, "\xAD", 1, "", 0), CSTR_EQUAL)
+        << "the locale does not ignore the soft hyphen";
+    host.SaveVariablesAs("NoSign\r\n");
+    EXPECT_EQ(host.Run("bvSaveVariables", {"\xAD", file}), 1u);
+    EXPECT_FALSE(FileIsThere(file));
+}
+
 TEST_F(SaveVariables, PatternCopiesTheHostsLinesInItsOrder)
 {
     host.SaveVariablesAs("A1=1\r\nB=2\rAb=x=y\nab=3\r\n");

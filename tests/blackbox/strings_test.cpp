@@ -396,7 +396,8 @@ TEST(StringsDoubleByte, CharactersStayWhole)
 }
 
 // The trims work on the 16-bit copy of the text: whatever the code page
-// makes of a byte, there and back, is what comes out.
+// makes of each byte and of each sequence of bytes, valid or not, there and
+// back, is what comes out.
 TEST(StringsDoubleByte, TrimsGiveWhatTheSixteenBitCopyKeeps)
 {
     auto converted = [](const std::string& text, bool trimStart, bool trimEnd) {
@@ -412,16 +413,41 @@ TEST(StringsDoubleByte, TrimsGiveWhatTheSixteenBitCopyKeeps)
                                         static_cast<int>(back.size()), nullptr, nullptr));
         return back;
     };
-    TestHost host;
+    std::vector<std::string> texts = {
+        // characters that come back as they are, a lead byte among their second bytes
+        " \x82\xA0 abc\x88\x9F\x88\xA0 ", "\t\x83\x5C", "\xF0\x40 ", "abcd\x82\xA0" "efgh\x83\x5C\t ",
+        // a lead byte before a blank, alone at the end, or before another lead byte
+        "\x83 ", "ab\x83 ", " \x83\t", "\x83\x20x", "ab\x83", "\t\x83", "abcdefgh\x83", "\x83\x83\x83 ",
+        // invalid second bytes, unassigned codes, and codes that come back as another
+        "\x81\x7F", " \x81\xFD ", "\x85\x40", "\xFA\x4A ", " \xEE\xF9", "\xED\x40\x82\xA0 ",
+        // single bytes that a double-byte code page may change
+        " \x80\xA0\xFD\xFE\xFF ", "abcd \xFF",
+    };
     for (int byte = 1; byte < 256; ++byte) {
         const std::string b(1, static_cast<char>(byte));
-        for (const std::string& text : {b, " " + b + "x" + b + "\t", b + b + " " + b}) {
-            EXPECT_EQ(Shown(ResultOf(host, "bvTrimStr", {text})), Shown(converted(text, true, true))) << Shown(text);
-            EXPECT_EQ(Shown(ResultOf(host, "bvTrimLeftStr", {text})), Shown(converted(text, true, false)))
-                << Shown(text);
-            EXPECT_EQ(Shown(ResultOf(host, "bvTrimRightStr", {text})), Shown(converted(text, false, true)))
-                << Shown(text);
+        for (const std::string& text : {b, " " + b + "x" + b + "\t", b + b + " " + b})
+            texts.push_back(text);
+    }
+    // Short texts of any bytes, blanks and lead bytes frequent among them.
+    uint32_t state = 2463534242u;
+    for (int i = 0; i < 1000; ++i) {
+        std::string text;
+        for (uint32_t length = state % 13; text.size() < length;) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            const char bytes[] = {' ', '\t', 'a', '\x83', static_cast<char>(1 + state % 255)};
+            text += bytes[(state >> 8) % 5];
         }
+        texts.push_back(text);
+    }
+    TestHost host;
+    for (const std::string& text : texts) {
+        EXPECT_EQ(Shown(ResultOf(host, "bvTrimStr", {text})), Shown(converted(text, true, true))) << Shown(text);
+        EXPECT_EQ(Shown(ResultOf(host, "bvTrimLeftStr", {text})), Shown(converted(text, true, false)))
+            << Shown(text);
+        EXPECT_EQ(Shown(ResultOf(host, "bvTrimRightStr", {text})), Shown(converted(text, false, true)))
+            << Shown(text);
     }
 }
 
