@@ -25,8 +25,11 @@ start_wineserver() {
     wine wineboot </dev/null >/dev/null 2>&1
 }
 
+# The prefix's own processes (services, explorer, ...) end with the server
+# only when it is asked to kill them; killing the server alone leaves them.
 stop_wineserver() {
     [ -n "${wineserver_pid:-}" ] || return 0
+    wineserver -k </dev/null >/dev/null 2>&1 || true
     kill "$wineserver_pid" 2>/dev/null || true
     wait "$wineserver_pid" 2>/dev/null || true
 }
