@@ -1,5 +1,6 @@
 #include "url_coding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -45,6 +46,12 @@ constexpr std::array<signed char, 256> HexDigitValues = [] {
     return values;
 }();
 
+// 0 to 15, or -1 for a byte that is no hexadecimal digit.
+int DigitAt(const char* c)
+{
+    return HexDigitValues[static_cast<unsigned char>(*c)];
+}
+
 }  // namespace
 
 std::string UrlEncodeText(std::string_view text)
@@ -66,33 +73,58 @@ std::string UrlEncodeText(std::string_view text)
 
 std::string UrlDecodeText(std::string_view text)
 {
-    // Never longer than the text; cut to what was written.
-    std::string decoded(text.size(), '\0');
+    // A valid text gives one byte for each escape of three, or of two at the
+    // very end, and one for each other byte: never more than `bound`.  Only
+    // a text with a bad escape, whose result is empty, could give more; the
+    // rounds stop before they would.  Sized so, the result takes no room
+    // that a long escaped text would leave untouched.
+    const size_t escapes = CountOf(text, '%');
+    if (2 * escapes > text.size() + 1)
+        return "";
+    const size_t bound = text.size() + 1 - 2 * escapes;
+    std::string decoded(bound + 4, '\0');  // and a whole word stored at the bound
     char* out = decoded.data();
-    for (size_t at = 0; at < text.size();) {
-        // Four bytes at a time while no escape is among them.
-        if (at + 4 <= text.size() && !LanesHolding(WordAt(text.data() + at), '%')) {
-            std::memcpy(out, text.data() + at, 4);
+    const char* const outBound = out + bound;
+    const char* in = text.data();
+    const char* const end = in + text.size();
+    while (end - in >= 4) {
+        if (out > outBound)
+            return "";
+        if (!LanesHolding(WordAt(in), '%')) {
+            std::memcpy(out, in, 4);
             out += 4;
-            at += 4;
+            in += 4;
             continue;
         }
-        if (text[at] != '%') {
-            *out++ = text[at++];
+        // One byte or one escape, chosen by masks: in escaped bytes either
+        // is about as likely, and a branch on it would often be mispredicted.
+        const unsigned escape = *in == '%';
+        const int mask = -static_cast<int>(escape);
+        const int high = DigitAt(in + 1), low = DigitAt(in + 2);
+        if ((mask & (high | low)) < 0)
+            return "";
+        *out++ = static_cast<char>(((high * 16 + low) & mask) | (static_cast<unsigned char>(*in) & ~mask));
+        in += 1 + 2 * escape;
+    }
+    for (; in < end; ++in) {
+        if (out > outBound)
+            return "";
+        if (*in != '%') {
+            *out++ = *in;
             continue;
         }
-        const std::string_view digits = text.substr(at + 1, 2);
-        if (digits.empty())
+        // Two digits, or one or none at the very end.
+        const std::ptrdiff_t digits = std::min<std::ptrdiff_t>(end - in - 1, 2);
+        if (digits == 0)
             return "";
         int value = 0;
-        for (char c : digits) {
-            const int digit = HexDigitValues[static_cast<unsigned char>(c)];
-            if (digit < 0)
+        for (const char* digit = in + 1; digit <= in + digits; ++digit) {
+            if (DigitAt(digit) < 0)
                 return "";
-            value = value * 16 + digit;
+            value = value * 16 + DigitAt(digit);
         }
         *out++ = static_cast<char>(value);
-        at += 1 + digits.size();
+        in += digits;
     }
     decoded.resize(static_cast<size_t>(out - decoded.data()));
     return decoded;
