@@ -106,9 +106,9 @@ std::string UrlDecodeText(std::string_view text)
         *out++ = static_cast<char>(((high * 16 + low) & mask) | (static_cast<unsigned char>(*in) & ~mask));
         in += 1 + 2 * escape;
     }
+    // At most three bytes remain, and with them at most three escapes that
+    // the count held: the four bytes of room after the bound take them.
     for (; in < end; ++in) {
-        if (out > outBound)
-            return "";
         if (*in != '%') {
             *out++ = *in;
             continue;

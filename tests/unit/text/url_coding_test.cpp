@@ -110,4 +110,15 @@ TEST(UrlCoding, DecodesEscapesAtEveryPlaceOfAWord)
     }
 }
 
+// The result is sized by the escapes counted; a bad text holding more of
+// them than its plain bytes before them could pay for must not be written
+// past that size while its plain bytes are copied.
+TEST(UrlCoding, ABadTextOfManyEscapesIsRefusedWithinItsRoom)
+{
+    for (std::size_t escapes = 1; escapes <= 24; ++escapes) {
+        const std::string text = std::string(40, 'a') + std::string(escapes, '%');
+        EXPECT_EQ(DecodedFromExactCopy(text), "") << escapes << " escapes";
+    }
+}
+
 }  // namespace
