@@ -3,10 +3,8 @@
 #ifndef BV_BYTE_LANES_H
 #define BV_BYTE_LANES_H
 
-#include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <string_view>
 
 inline uint32_t WordAt(const char* bytes)
 {
@@ -26,17 +24,6 @@ constexpr uint32_t LanesHolding(uint32_t word, unsigned char byte)
 constexpr uint32_t LaneCount(uint32_t lanes)
 {
     return (lanes >> 7) * 0x01010101u >> 24;
-}
-
-// How many of the text's bytes equal byte, four a round.
-inline std::size_t CountOf(std::string_view text, char byte)
-{
-    std::size_t count = 0, at = 0;
-    for (; text.size() - at >= 4; at += 4)
-        count += LaneCount(LanesHolding(WordAt(text.data() + at), static_cast<unsigned char>(byte)));
-    for (; at < text.size(); ++at)
-        count += text[at] == byte;
-    return count;
 }
 
 #endif

@@ -46,6 +46,9 @@ constexpr std::array<signed char, 256> HexDigitValues = [] {
     return values;
 }();
 
+// The decoder's room grows by pieces of this many bytes of the text.
+constexpr std::ptrdiff_t DecodedPieceBytes = 64 * 1024;
+
 // 0 to 15, or -1 for a byte that is no hexadecimal digit.
 int DigitAt(const char* c)
 {
@@ -73,41 +76,44 @@ std::string UrlEncodeText(std::string_view text)
 
 std::string UrlDecodeText(std::string_view text)
 {
-    // A valid text gives one byte for each escape of three, or of two at the
-    // very end, and one for each other byte: never more than `bound`.  Only
-    // a text with a bad escape, whose result is empty, could give more; the
-    // rounds stop before they would.  Sized so, the result takes no room
-    // that a long escaped text would leave untouched.
-    const size_t escapes = CountOf(text, '%');
-    if (2 * escapes > text.size() + 1)
-        return "";
-    const size_t bound = text.size() + 1 - 2 * escapes;
-    std::string decoded(bound + 4, '\0');  // and a whole word stored at the bound
-    char* out = decoded.data();
-    const char* const outBound = out + bound;
+    // The result's room is reserved at once but filled a piece at a time,
+    // each time with what the next piece can give at most: an escaped text
+    // gives a third of its length, and the rest of the room is never touched.
+    std::string decoded;
+    decoded.reserve(text.size() + 3);
+    size_t written = 0;
+    auto roomFor = [&decoded, &written](size_t bytes) {
+        decoded.resize(std::max(decoded.size(), written + bytes));
+        return decoded.data() + written;
+    };
     const char* in = text.data();
     const char* const end = in + text.size();
     while (end - in >= 4) {
-        if (out > outBound)
-            return "";
-        if (!LanesHolding(WordAt(in), '%')) {
-            std::memcpy(out, in, 4);
-            out += 4;
-            in += 4;
-            continue;
+        // The rounds that start in this piece; each gives at most the bytes
+        // it takes, and may store a whole word.
+        const char* const pieceEnd = in + std::min<std::ptrdiff_t>(DecodedPieceBytes, end - in - 3);
+        char* out = roomFor(static_cast<size_t>(pieceEnd - in) + 3);
+        while (in < pieceEnd) {
+            if (!LanesHolding(WordAt(in), '%')) {
+                std::memcpy(out, in, 4);
+                out += 4;
+                in += 4;
+                continue;
+            }
+            // One byte or one escape, chosen by masks: in escaped bytes either
+            // is about as likely, and a branch on it would often be mispredicted.
+            const unsigned escape = *in == '%';
+            const int mask = -static_cast<int>(escape);
+            const int high = DigitAt(in + 1), low = DigitAt(in + 2);
+            if ((mask & (high | low)) < 0)
+                return "";
+            *out++ = static_cast<char>(((high * 16 + low) & mask) | (static_cast<unsigned char>(*in) & ~mask));
+            in += 1 + 2 * escape;
         }
-        // One byte or one escape, chosen by masks: in escaped bytes either
-        // is about as likely, and a branch on it would often be mispredicted.
-        const unsigned escape = *in == '%';
-        const int mask = -static_cast<int>(escape);
-        const int high = DigitAt(in + 1), low = DigitAt(in + 2);
-        if ((mask & (high | low)) < 0)
-            return "";
-        *out++ = static_cast<char>(((high * 16 + low) & mask) | (static_cast<unsigned char>(*in) & ~mask));
-        in += 1 + 2 * escape;
+        written = static_cast<size_t>(out - decoded.data());
     }
-    // At most three bytes remain, and with them at most three escapes that
-    // the count held: the four bytes of room after the bound take them.
+    // Three bytes at most remain.
+    char* out = roomFor(3);
     for (; in < end; ++in) {
         if (*in != '%') {
             *out++ = *in;

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
-#include <memory>
 
 #include "byte_lanes.h"
 
@@ -23,21 +21,6 @@ TEST(ByteLanes, FindExactlyTheBytesThatEqualTheOneSought)
                 ASSERT_EQ(LanesHolding(word, static_cast<unsigned char>(sought)), expected)
                     << "sought " << sought << ", byte " << byte << " in lane " << lane;
             }
-}
-
-// The words and the bytes after the last whole one, in texts of exactly
-// their size (a read past the end would be reported under the sanitizers).
-TEST(ByteLanes, CountsTheBytesOfATextFourAtATime)
-{
-    for (std::size_t size = 0; size <= 9; ++size)
-        for (std::size_t at = 0; at < size; ++at) {
-            std::unique_ptr<char[]> text(new char[size]);
-            std::memset(text.get(), '%', size);
-            text[at] = 'a';
-            EXPECT_EQ(CountOf({text.get(), size}, 'a'), 1u) << "size " << size << ", at " << at;
-            EXPECT_EQ(CountOf({text.get(), size}, '%'), size - 1) << "size " << size << ", at " << at;
-        }
-    EXPECT_EQ(CountOf("", '%'), 0u);
 }
 
 TEST(ByteLanes, CountsTheLanesFound)

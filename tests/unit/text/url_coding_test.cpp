@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -110,15 +112,30 @@ TEST(UrlCoding, DecodesEscapesAtEveryPlaceOfAWord)
     }
 }
 
-// The result is sized by the escapes counted; a bad text holding more of
-// them than its plain bytes before them could pay for must not be written
-// past that size while its plain bytes are copied.
-TEST(UrlCoding, ABadTextOfManyEscapesIsRefusedWithinItsRoom)
+// In lower-case digits, unlike the encoder's.
+std::string Escaped(char byte)
 {
-    for (std::size_t escapes = 1; escapes <= 24; ++escapes) {
-        const std::string text = std::string(40, 'a') + std::string(escapes, '%');
-        EXPECT_EQ(DecodedFromExactCopy(text), "") << escapes << " escapes";
+    char escape[4];
+    std::snprintf(escape, sizeof escape, "%%%02x", static_cast<unsigned char>(byte));
+    return escape;
+}
+
+// The result's room grows by pieces of the text.  Mostly plain bytes, so
+// that a piece gives nearly as many bytes as it takes, and escapes at random
+// over many pieces, so that one stands across every place of a piece's end.
+TEST(UrlCoding, DecodesALongTextOfPlainBytesAndEscapesMixed)
+{
+    std::string bytes, text;
+    uint32_t state = 2463534242u;
+    while (text.size() < 600000) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        const char byte = static_cast<char>(state >> 8);
+        bytes += byte;
+        text += state % 8 != 0 && byte != '%' ? std::string(1, byte) : Escaped(byte);
     }
+    EXPECT_TRUE(DecodedFromExactCopy(text) == bytes);
 }
 
 }  // namespace
