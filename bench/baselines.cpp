@@ -78,6 +78,12 @@ void HandOverToHost(const char* variable, const char* value)
     TestHost::SetVariableCallback()(variable, value);
 }
 
+bool SameForLocale(std::string_view a, std::string_view b)
+{
+    return CompareStringA(LOCALE_USER_DEFAULT, 0, a.data(), static_cast<int>(a.size()), b.data(),
+                          static_cast<int>(b.size())) == CSTR_EQUAL;
+}
+
 std::string Base64Text(const std::string& bytes)
 {
     std::string text(Base64Length(bytes.size()), '\0');

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calling_convention.h"
@@ -14,6 +15,10 @@ std::size_t PassOver(const std::vector<std::string>& texts);
 
 // The host's copy of a result: the callback through which the module sets it.
 void HandOverToHost(const char* variable, const char* value);
+
+// One CompareStringA call by the user's locale, flags 0: whether it finds
+// the texts equal.
+bool SameForLocale(std::string_view a, std::string_view b);
 
 // Base64 with one table-driven pass, pads included.
 std::string Base64Text(const std::string& bytes);

@@ -1,18 +1,23 @@
 // bench: times actions of the module, loaded through the test host, each
 // against its baseline in the same run, interleaved, and prints the medians
 // and their ratio; for the cases timed at two sizes, how the time grows.
-// It asserts nothing about the times.  scripts/bench.sh runs it.
+// It asserts nothing about the times, but checks each case's result once,
+// outside the timing, and exits with 1 when one is wrong.  scripts/bench.sh
+// runs it.
 //
-//   bench REPETITIONS FOLDER [WORD]
-//       the cases whose name holds WORD, or all of them.  FOLDER holds input.bin (random bytes) and coreutils.b64 (its Base64
-//       text), and may hold coreutils.txt with the native coreutils times
-//       ("encode MS" and "decode MS" lines); the Base64 actions' outputs are
-//       written there for the script to compare.
+//   bench [--code-page CP] REPETITIONS FOLDER [WORD]
+//       the cases whose name holds WORD, or all of them: those made for the
+//       ANSI code page CP, which the process must run in, or without it the
+//       cases for any code page.  FOLDER holds input.bin (random bytes) and
+//       coreutils.b64 (its Base64 text), and may hold coreutils.txt with the
+//       native coreutils times ("encode MS" and "decode MS" lines); the Base64
+//       actions' outputs are written there for the script to compare.
 //   bench --memory CASE SIDE FOLDER
 //       one call of a case's action (SIDE 0) or baseline (1) in this fresh
 //       process; the exit code is what it added to the peak working set, in KiB.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,8 +30,10 @@
 
 #include "baselines.h"
 #include "measure.h"
+#include "references.h"
 #include "script_line.h"
 #include "test_host.h"
+#include "text.h"
 #include "whole_file.h"
 
 namespace {
@@ -38,8 +45,11 @@ using ExecActionFn = uint32_t(VY_REGISTER*)(ActionId, const char* const*);
 struct Bench {
     TestHost host;
     std::string folder;
+    int wrongResults = 0;
     std::string Path(const char* name) const { return folder + "\\" + name; }
     uint32_t Run(const char* action, const Texts& params) { return host.Run(action, params); }
+    // Counted, so that a fast but wrong action fails the benchmark.
+    void Check(bool right) { wrongResults += !right; }
 };
 
 struct Size {
@@ -48,13 +58,14 @@ struct Size {
 };
 
 struct Case {
-    const char* name;
+    std::string name;
     const char* baseline;
     std::vector<Size> sizes;  // two for the cases whose growth is shown
     std::function<Contest(Bench&, std::size_t)> make;
     const char* peer = nullptr;  // the key of its coreutils time, if any
     bool memory = false;         // print the memory one call adds
     void (*afterwards)(Bench&) = nullptr;
+    unsigned codePage = 0;  // the ANSI code page it needs, or 0 for any
 };
 
 // Bytes from a fixed sequence, so every run times the same inputs.
@@ -83,6 +94,21 @@ std::string Repeated(const std::string& piece, std::size_t size)
     while (text.size() < size)
         text += piece;
     text.resize(size);
+    return text;
+}
+
+// Plain text of code page 932: double-byte characters, the space and
+// punctuation, neither beginning nor ending in a blank.
+std::string DoubleByteText(std::size_t size)
+{
+    // "\x93\xFA\x96\x7B\x8C\xEA" is three characters; the piece is 20 bytes.
+    return Repeated("\x93\xFA\x96\x7B\x8C\xEA\x82\xCC\x95\xB6\x8F\xCD, plain.", size);
+}
+
+// The text with its byte at index replaced by another one.
+std::string Altered(std::string text, std::size_t index)
+{
+    text.at(index) = text[index] == 'a' ? 'b' : 'a';
     return text;
 }
 
@@ -153,25 +179,43 @@ Side HostRunningTheLinesOf(Bench& bench, const char* action, const Texts& params
             }};
 }
 
+// Every variable of the host is listed, so the action's file must hold what
+// the host's own save of them holds.
+void CheckSavedAsTheHostSaves(Bench& bench, const Side& action, const char* file)
+{
+    action.run();
+    const std::string hostSaved = bench.Path("host-saved.txt");
+    bench.host.RunLine(QuotedField("SaveVariables", hostSaved));
+    bench.Check(ReadFileAtPath(bench.Path(file)) == ReadFileAtPath(hostSaved));
+}
+
 Contest SavingNamed(Bench& bench, std::size_t count)
 {
     const std::string list = Joined(MakeHostVariables(bench.host, count), ",");
     const std::string hostSave = QuotedField("SaveVariables", bench.Path("host-saved.txt"));
-    return {Calling(bench, "bvSaveVariables", {list, bench.Path("named.txt")}),
-            {nullptr, [&host = bench.host, hostSave] { host.RunLine(hostSave); }}};
+    Side action = Calling(bench, "bvSaveVariables", {list, bench.Path("named.txt")});
+    CheckSavedAsTheHostSaves(bench, action, "named.txt");
+    return {action, {nullptr, [&host = bench.host, hostSave] { host.RunLine(hostSave); }}};
 }
 
 Contest SavingAll(Bench& bench, std::size_t count)
 {
     MakeHostVariables(bench.host, count);
     const Texts params = {"*", bench.Path("all.txt")};
-    return {Calling(bench, "bvSaveVariables", params), HostRunningTheLinesOf(bench, "bvSaveVariables", params)};
+    Side action = Calling(bench, "bvSaveVariables", params);
+    CheckSavedAsTheHostSaves(bench, action, "all.txt");
+    return {action, HostRunningTheLinesOf(bench, "bvSaveVariables", params)};
 }
 
 Contest ClearingAll(Bench& bench, std::size_t count)
 {
-    MakeHostVariables(bench.host, count);
     auto refill = [&host = bench.host, count] { MakeHostVariables(host, count); };
+    refill();
+    bench.Run("bvClearVariables", {"*"});
+    const auto& variables = bench.host.Variables();
+    bench.Check(variables.size() >= count && std::all_of(variables.begin(), variables.end(),
+                                                         [](const auto& variable) { return variable.second.empty(); }));
+    refill();
     Side replay = HostRunningTheLinesOf(bench, "bvClearVariables", {"*"});
     replay.prepare = refill;
     return {Calling(bench, "bvClearVariables", {"*"}, refill), replay};
@@ -209,23 +253,83 @@ Contest DecodingFile(Bench& bench, std::size_t)
              }}};
 }
 
-// A text action against one pass over its parameters and the host's copy of
-// the result that the action gave.
-Case TextCase(const char* action, std::function<Texts(std::size_t)> input)
+// Whether a text action's result is right for its parameters (the result
+// variable's name left out).
+using ResultCheck = std::function<bool(const Texts& params, const std::string& result)>;
+
+ResultCheck Giving(std::function<std::string(const Texts&)> reference)
 {
-    auto make = [action, input](Bench& bench, std::size_t size) -> Contest {
-        Texts params = input(size);
+    return [reference](const Texts& params, const std::string& result) { return result == reference(params); };
+}
+
+ResultCheck Answering(std::function<bool(const Texts&)> reference)
+{
+    return [reference](const Texts& params, const std::string& result) {
+        return result == (reference(params) ? "True" : "False");
+    };
+}
+
+// What a text case's floor does besides one pass over the parameters and the
+// host's copy of the result.
+struct Floor {
+    const char* text = "floor: one pass over the input, the host's copy of the result";
+    std::function<void(const Texts&)> work;
+};
+
+// The one CompareStringA call of the text's start or end with the other text.
+Floor ComparingByLocale(bool atEnd)
+{
+    return {"floor: one pass over the input, CompareStringA of the compared parts, the host's copy",
+            [atEnd](const Texts& params) {
+                const std::string_view text = params[0], part = params[1];
+                SameForLocale(atEnd ? text.substr(text.size() - part.size()) : text.substr(0, part.size()), part);
+            }};
+}
+
+// A text action against its floor, after one call whose result is checked.
+Case TextCase(std::string name, const char* action, std::function<Texts(std::size_t)> input, ResultCheck check,
+              Floor floor = {})
+{
+    auto make = [action, input, check, work = floor.work](Bench& bench, std::size_t size) -> Contest {
+        const Texts texts = input(size);
+        Texts params = texts;
         params.push_back("Result");
         bench.Run(action, params);
         const std::string result = bench.host.Var("Result");
+        bench.Check(check(texts, result));
         const auto empty = Emptying(bench.host, "Result");
-        return {Calling(bench, action, params, empty), {empty, [params, result] {
+        return {Calling(bench, action, params, empty), {empty, [params, result, work] {
                                                             PassOver(params);
+                                                            if (work)
+                                                                work(params);
                                                             HandOverToHost("Result", result.c_str());
                                                         }}};
     };
-    return {action, "floor: one pass over the input, the host's copy of the result",
-            {{"1 MB", 1000000}, {"8 MB", 8000000}}, make};
+    return {std::move(name), floor.text, {{"1 MB", 1000000}, {"8 MB", 8000000}}, make};
+}
+
+Case TextCase(const char* action, std::function<Texts(std::size_t)> input, ResultCheck check)
+{
+    return TextCase(action, action, std::move(input), std::move(check));
+}
+
+Case InCodePage(unsigned codePage, Case c)
+{
+    c.codePage = codePage;
+    c.name += ", code page " + std::to_string(codePage);
+    return c;
+}
+
+// Kept, so that the searches for a text's end are not left out.
+volatile std::size_t SoughtLength;
+
+// The end of a long text sought, against the library's strlen.
+Contest SeekingTheEnd(Bench& bench, std::size_t size)
+{
+    auto text = std::make_shared<std::string>(RandomText(size));
+    bench.Check(TextView(text->c_str()).size() == size);
+    return {{nullptr, [text] { SoughtLength = TextView(text->c_str()).size(); }},
+            {nullptr, [text] { SoughtLength = std::strlen(text->c_str()); }}};
 }
 
 Contest Dispatching(Bench& bench, std::size_t)
@@ -243,6 +347,9 @@ Contest Dispatching(Bench& bench, std::size_t)
                 function(id, record);
         };
     };
+    bench.host.SetVar("Result", "");
+    exec(id, record);
+    bench.Check(bench.host.Var("Result") == "ab");
     return {{nullptr, callsOf(exec)}, {nullptr, callsOf(trivial)}, Calls};
 }
 
@@ -252,6 +359,9 @@ Contest Wiping(Bench& bench, std::size_t size)
     auto content = std::make_shared<std::string>(PseudoRandomBytes(size, 0));
     auto fill = [path, content] { WriteFileAtPath(path, *content); };
     // "0" passes: one pass of three overwrites.
+    fill();
+    bench.Run("bvWipeFile", {path, "0", "Result"});
+    bench.Check(bench.host.Var("Result") == "True" && GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES);
     return {Calling(bench, "bvWipeFile", {path, "0", "Result"}, fill),
             {fill, [path] { OverwriteAndDelete(path, 1025); }}};
 }
@@ -269,17 +379,70 @@ const std::vector<Case>& Cases()
          {{"64 MiB", 0}}, EncodingFile, "encode", true, KeepEncodedTexts},
         {"bvBase64DecodeFile", "floor: one table-driven pass into a buffer, one write",
          {{"64 MiB", 0}}, DecodingFile, "decode", true},
-        TextCase("bvBase64EncodeStr", [](std::size_t n) { return Texts{RandomText(n)}; }),
-        TextCase("bvBase64DecodeStr", [](std::size_t n) { return Texts{Base64Text(PseudoRandomBytes(n / 4 * 3, 1))}; }),
-        TextCase("bvUrlEncode", [](std::size_t n) { return Texts{RandomText(n)}; }),
-        TextCase("bvUrlDecode", [](std::size_t n) { return Texts{Repeated("caf%C3%A9+au+lait%21%3F&x=1/", n)}; }),
-        TextCase("bvReverseStr", [](std::size_t n) { return Texts{RandomText(n)}; }),
-        TextCase("bvTrimStr", [](std::size_t n) { return Texts{" \t " + RandomText(n - 6) + " \t "}; }),
-        TextCase("bvStartsStr", [](std::size_t n) { return Texts{RandomText(n), "abc"}; }),
-        TextCase("bvEndsStr", [](std::size_t n) { return Texts{RandomText(n), "xyz"}; }),
-        TextCase("bvMidStr", [](std::size_t n) { return Texts{RandomText(n), "2", std::to_string(n - 2)}; }),
-        TextCase("bvDupeStr", [](std::size_t n) { return Texts{RandomText(1000), std::to_string(n / 1000)}; }),
-        TextCase("bvRandomFromStr", [](std::size_t n) { return Texts{ItemList(n)}; }),
+        TextCase("bvBase64EncodeStr", [](std::size_t n) { return Texts{RandomText(n)}; },
+                 Giving([](const Texts& p) { return Base64Text(p[0]); })),
+        TextCase("bvBase64DecodeStr", [](std::size_t n) { return Texts{Base64Text(PseudoRandomBytes(n / 4 * 3, 1))}; },
+                 [](const Texts& p, const std::string& result) { return Base64Text(result) == p[0]; }),
+        TextCase("bvUrlEncode", [](std::size_t n) { return Texts{RandomText(n)}; },
+                 Giving([](const Texts& p) { return PlainUrlEncoded(p[0]); })),
+        TextCase("bvUrlDecode", [](std::size_t n) { return Texts{Repeated("caf%C3%A9+au+lait%21%3F&x=1/", n)}; },
+                 Giving([](const Texts& p) { return PlainUrlDecoded(p[0]); })),
+        TextCase("bvUrlDecode, random bytes encoded (sizes decoded)", "bvUrlDecode",
+                 [](std::size_t n) { return Texts{PlainUrlEncoded(PseudoRandomBytes(n, 1))}; },
+                 Giving([](const Texts& p) { return PlainUrlDecoded(p[0]); })),
+        TextCase("bvReverseStr", [](std::size_t n) { return Texts{RandomText(n)}; },
+                 Giving([](const Texts& p) { return PlainReversed(p[0]); })),
+        InCodePage(932, TextCase("bvReverseStr, double-byte text", "bvReverseStr",
+                                 [](std::size_t n) { return Texts{DoubleByteText(n)}; },
+                                 Giving([](const Texts& p) { return PlainReversed(p[0]); }))),
+        TextCase("bvTrimStr", [](std::size_t n) { return Texts{" \t " + RandomText(n - 6) + " \t "}; },
+                 Giving([](const Texts& p) { return PlainTrimmed(p[0]); })),
+        InCodePage(932, TextCase("bvTrimStr, plain text, nothing to trim", "bvTrimStr",
+                                 [](std::size_t n) { return Texts{DoubleByteText(n)}; },
+                                 Giving([](const Texts& p) { return PlainTrimmed(p[0]); }))),
+        TextCase("bvStartsStr", [](std::size_t n) { return Texts{RandomText(n), "abc"}; },
+                 Answering([](const Texts& p) { return PlainStartsWith(p[0], p[1]); })),
+        TextCase("bvStartsStr, a start of half the text that matches", "bvStartsStr",
+                 [](std::size_t n) {
+                     std::string text = RandomText(n);
+                     return Texts{text, text.substr(0, n / 2)};
+                 },
+                 Answering([](const Texts& p) { return PlainStartsWith(p[0], p[1]); })),
+        TextCase("bvStartsStr, a start of half the text, its last byte differing", "bvStartsStr",
+                 [](std::size_t n) {
+                     std::string text = RandomText(n);
+                     return Texts{text, Altered(text.substr(0, n / 2), n / 2 - 1)};
+                 },
+                 Answering([](const Texts& p) { return PlainStartsWith(p[0], p[1]); }), ComparingByLocale(false)),
+        TextCase("bvEndsStr", [](std::size_t n) { return Texts{RandomText(n), "xyz"}; },
+                 Answering([](const Texts& p) { return PlainEndsWith(p[0], p[1]); })),
+        TextCase("bvEndsStr, an end of half the text that matches", "bvEndsStr",
+                 [](std::size_t n) {
+                     std::string text = RandomText(n);
+                     return Texts{text, text.substr(n / 2)};
+                 },
+                 Answering([](const Texts& p) { return PlainEndsWith(p[0], p[1]); })),
+        TextCase("bvEndsStr, an end of half the text, its last byte differing", "bvEndsStr",
+                 [](std::size_t n) {
+                     std::string text = RandomText(n);
+                     return Texts{text, Altered(text.substr(n / 2), n - n / 2 - 1)};
+                 },
+                 Answering([](const Texts& p) { return PlainEndsWith(p[0], p[1]); }), ComparingByLocale(true)),
+        TextCase("bvMidStr", [](std::size_t n) { return Texts{RandomText(n), "2", std::to_string(n - 2)}; },
+                 Giving([](const Texts& p) { return p[0].substr(std::stoul(p[1]) - 1, std::stoul(p[2])); })),
+        TextCase("bvDupeStr", [](std::size_t n) { return Texts{RandomText(1000), std::to_string(n / 1000)}; },
+                 Giving([](const Texts& p) {
+                     std::string copies;
+                     for (int i = std::stoi(p[1]); i > 0; --i)
+                         copies += p[0];
+                     return copies;
+                 })),
+        TextCase("bvRandomFromStr", [](std::size_t n) { return Texts{ItemList(n)}; },
+                 [](const Texts& p, const std::string& result) {
+                     return !result.empty() && ("|" + p[0] + "|").find("|" + result + "|") != std::string::npos;
+                 }),
+        {"TextView, the end of a text sought four bytes a round", "the library's strlen",
+         {{"1 MB", 1000000}, {"8 MB", 8000000}}, SeekingTheEnd},
         {"bvLeftStr \"abcdef\" \"2\" through vyExecAction", "a trivial function, same convention and callback",
          {{"one call", 0}}, Dispatching},
         {"bvWipeFile, one pass", "raw writes in pieces of 1025 bytes, flushed",
@@ -343,13 +506,16 @@ void PrintMemory(Bench& bench, std::size_t caseIndex)
 void PrintCase(Bench& bench, std::size_t caseIndex, int repetitions, const std::map<std::string, double>& peers)
 {
     const Case& c = Cases()[caseIndex];
-    std::printf("%s\n    against %s\n", c.name, c.baseline);
+    std::printf("%s\n    against %s\n", c.name.c_str(), c.baseline);
     std::vector<Medians> timed;
     for (const Size& size : c.sizes) {
+        const int wrongBefore = bench.wrongResults;
         timed.push_back(TimeInterleaved(c.make(bench, size.amount), repetitions));
         const Medians& m = timed.back();
         std::printf("    %-12s action %10s   baseline %10s   ratio %6.2f\n", size.label,
                     DurationText(m.action).c_str(), DurationText(m.baseline).c_str(), m.Ratio());
+        if (bench.wrongResults > wrongBefore)
+            std::printf("    %-12s WRONG RESULT: not what the plain reference gives\n", size.label);
     }
     if (timed.size() == 2)
         std::printf("    growth for %.0fx the size: action %.2fx, baseline %.2fx\n",
@@ -368,7 +534,8 @@ void PrintCase(Bench& bench, std::size_t caseIndex, int repetitions, const std::
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: bench REPETITIONS FOLDER [WORD] | bench --memory CASE SIDE FOLDER\n");
+    std::fprintf(stderr,
+                 "usage: bench [--code-page CP] REPETITIONS FOLDER [WORD] | bench --memory CASE SIDE FOLDER\n");
     return 2;
 }
 
@@ -378,16 +545,29 @@ int main(int argc, char** argv)
 {
     if (argc == 5 && std::strcmp(argv[1], "--memory") == 0)
         return MeasureMemoryHere(argv[4], std::strtoul(argv[2], nullptr, 10), std::atoi(argv[3]));
+    unsigned codePage = 0;
+    if (argc > 2 && std::strcmp(argv[1], "--code-page") == 0) {
+        codePage = std::strtoul(argv[2], nullptr, 10);
+        argc -= 2;
+        argv += 2;
+    }
     const int repetitions = argc > 1 ? std::atoi(argv[1]) : 0;
     if ((argc != 3 && argc != 4) || repetitions < 1)
         return Usage();
+    if (codePage && GetACP() != codePage) {
+        std::fprintf(stderr, "bench: the cases of code page %u need it as the ANSI code page; this is %u\n",
+                     codePage, GetACP());
+        return 1;
+    }
     const char* word = argc == 4 ? argv[3] : "";
     Bench bench{TestHost(), argv[2]};
     bench.host.KeepRecords(false);
     const auto peers = CoreutilsSeconds(bench.folder);
-    std::printf("medians of %d interleaved repetitions\n\n", repetitions);
+    std::printf("medians of %d interleaved repetitions, ANSI code page %u\n\n", repetitions, GetACP());
     for (std::size_t i = 0; i < Cases().size(); ++i)
-        if (std::strstr(Cases()[i].name, word))
+        if (Cases()[i].codePage == codePage && Cases()[i].name.find(word) != std::string::npos)
             PrintCase(bench, i, repetitions, peers);
-    return 0;
+    if (bench.wrongResults)
+        std::printf("%d WRONG RESULTS\n", bench.wrongResults);
+    return bench.wrongResults ? 1 : 0;
 }

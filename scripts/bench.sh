@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds, then times the module's actions against their baselines under Wine
-# (bench.exe, medians of interleaved repetitions), and coreutils' base64
-# natively on the same 64 MiB file, checking that its outputs and the
-# module's are byte-identical.  Prints figures; asserts no time.
+# (bench.exe, medians of interleaved repetitions), once in the prefix's own
+# code page and once in a Japanese locale (code page 932) for the cases made
+# for it, and coreutils' base64 natively on the same 64 MiB file, checking
+# that its outputs and the module's are byte-identical.  Prints figures;
+# asserts no time, but fails when a result that bench.exe checks is wrong.
 #
 #   scripts/bench.sh [REPETITIONS [WORD]]   7 by default; only the cases whose name holds WORD
 set -euo pipefail
@@ -37,9 +39,12 @@ median_ms() {
 
 start_wineserver
 trap stop_wineserver EXIT
-wine "$build/bin/bench.exe" "$repetitions" "$(winepath -w "$work")" ${word:+"$word"}
-
 status=0
+folder=$(winepath -w "$work")
+wine "$build/bin/bench.exe" "$repetitions" "$folder" ${word:+"$word"} || status=1
+echo
+LC_ALL=ja_JP.UTF-8 wine "$build/bin/bench.exe" --code-page 932 "$repetitions" "$folder" ${word:+"$word"} || status=1
+
 compare() {
     if cmp -s "$work/$2" "$work/$3"; then
         echo "$1: byte-identical"

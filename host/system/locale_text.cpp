@@ -21,6 +21,10 @@ const char* Characters(std::string_view text)
 
 bool LocaleEqual(std::string_view a, std::string_view b, LetterCase letterCase)
 {
+    // The same bytes are the same text for every locale; only texts whose
+    // bytes differ need its judgement, which costs far more than a memcmp.
+    if (a == b)
+        return true;
     return CompareStringA(LOCALE_USER_DEFAULT, ComparisonFlags(letterCase), Characters(a),
                           static_cast<int>(a.size()), Characters(b), static_cast<int>(b.size())) == CSTR_EQUAL;
 }

@@ -8,6 +8,7 @@
 enum class LetterCase { Counts, Ignored };
 
 // Equal for the user's default locale: accents count, and case as asked.
+// Texts of the same bytes are equal without asking the locale.
 bool LocaleEqual(std::string_view a, std::string_view b, LetterCase letterCase = LetterCase::Counts);
 
 // The locale's sort key (LCMapStringA, LCMAP_SORTKEY): two texts have the

@@ -6,8 +6,8 @@
 #include <string_view>
 
 // A zero-terminated text as a view.  Its end is sought four bytes a round,
-// about twice as fast as the library's byte loop on the long texts a host
-// may pass, and nothing after the terminator is read.
+// faster than the library's strlen on the long texts a host may pass (the
+// benchmark times the two), and nothing after the terminator is read.
 std::string_view TextView(const char* text);
 
 inline bool IsBlankChar(unsigned char c) { return c <= 32; }

@@ -1,5 +1,6 @@
 #include "url_coding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -46,6 +47,15 @@ constexpr std::array<signed char, 256> HexDigitValues = [] {
     return values;
 }();
 
+// The decoder's room grows by pieces of this many bytes of the text.
+constexpr std::ptrdiff_t DecodedPieceBytes = 64 * 1024;
+
+// 0 to 15, or -1 for a byte that is no hexadecimal digit.
+int DigitAt(const char* c)
+{
+    return HexDigitValues[static_cast<unsigned char>(*c)];
+}
+
 }  // namespace
 
 std::string UrlEncodeText(std::string_view text)
@@ -70,33 +80,61 @@ std::string UrlEncodeText(std::string_view text)
 
 std::string UrlDecodeText(std::string_view text)
 {
-    // Never longer than the text; cut to what was written.
-    std::string decoded(text.size(), '\0');
-    char* out = decoded.data();
-    for (size_t at = 0; at < text.size();) {
-        // Four bytes at a time while no escape is among them.
-        if (at + 4 <= text.size() && !LanesHolding(WordAt(text.data() + at), '%')) {
-            std::memcpy(out, text.data() + at, 4);
-            out += 4;
-            at += 4;
+    // The result's room is reserved at once but filled a piece at a time,
+    // each time with what the next piece can give at most: an escaped text
+    // gives a third of its length, and the rest of the room is never touched.
+    std::string decoded;
+    decoded.reserve(text.size() + 3);
+    size_t written = 0;
+    auto roomFor = [&decoded, &written](size_t bytes) {
+        decoded.resize(std::max(decoded.size(), written + bytes));
+        return decoded.data() + written;
+    };
+    const char* in = text.data();
+    const char* const end = in + text.size();
+    while (end - in >= 4) {
+        // The rounds that start in this piece; each gives at most the bytes
+        // it takes, and may store a whole word.
+        const char* const pieceEnd = in + std::min<std::ptrdiff_t>(DecodedPieceBytes, end - in - 3);
+        char* out = roomFor(static_cast<size_t>(pieceEnd - in) + 3);
+        while (in < pieceEnd) {
+            if (!LanesHolding(WordAt(in), '%')) {
+                std::memcpy(out, in, 4);
+                out += 4;
+                in += 4;
+                continue;
+            }
+            // One byte or one escape, chosen by masks: in escaped bytes either
+            // is about as likely, and a branch on it would often be mispredicted.
+            const unsigned escape = *in == '%';
+            const int mask = -static_cast<int>(escape);
+            const int high = DigitAt(in + 1), low = DigitAt(in + 2);
+            if ((mask & (high | low)) < 0)
+                return "";
+            *out++ = static_cast<char>(((high * 16 + low) & mask) | (static_cast<unsigned char>(*in) & ~mask));
+            in += 1 + 2 * escape;
+        }
+        written = static_cast<size_t>(out - decoded.data());
+    }
+    // Three bytes at most remain.
+    char* out = roomFor(3);
+    for (; in < end; ++in) {
+        if (*in != '%') {
+            *out++ = *in;
             continue;
         }
-        if (text[at] != '%') {
-            *out++ = text[at++];
-            continue;
-        }
-        const std::string_view digits = text.substr(at + 1, 2);
-        if (digits.empty())
+        // Two digits, or one or none at the very end.
+        const std::ptrdiff_t digits = std::min<std::ptrdiff_t>(end - in - 1, 2);
+        if (digits == 0)
             return "";
         int value = 0;
-        for (char c : digits) {
-            const int digit = HexDigitValues[static_cast<unsigned char>(c)];
-            if (digit < 0)
+        for (const char* digit = in + 1; digit <= in + digits; ++digit) {
+            if (DigitAt(digit) < 0)
                 return "";
-            value = value * 16 + digit;
+            value = value * 16 + DigitAt(digit);
         }
         *out++ = static_cast<char>(value);
-        at += 1 + digits.size();
+        in += digits;
     }
     decoded.resize(static_cast<size_t>(out - decoded.data()));
     return decoded;

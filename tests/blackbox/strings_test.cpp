@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "action_outcome.h"
+#include "import_patch.h"
 #include "test_host.h"
 
 namespace {
@@ -67,6 +68,59 @@ TEST(Strings, EndsStrComparesByLocale)
         {{"abcdef", "e"}, "False"},
         {{"xyz\xAD" "a", "a\xAD"}, "True"},  // equal for the locale, not by bytes
     });
+}
+
+struct Comparison {
+    LCID locale;
+    DWORD flags;
+    std::string first, second;
+};
+std::vector<Comparison> comparisons;
+decltype(&CompareStringA) compareStringA;
+
+int WINAPI RecordingCompareStringA(LCID locale, DWORD flags, LPCSTR first, int firstLength, LPCSTR second,
+                                   int secondLength)
+{
+    comparisons.push_back({locale, flags, std::string(first, firstLength), std::string(second, secondLength)});
+    return compareStringA(locale, flags, first, firstLength, second, secondLength);
+}
+
+// The same bytes are equal without the locale's judgement; differing ones
+// still get it, the compared part against the other text.
+TEST(Strings, StartsAndEndsAskTheLocaleOnlyWhenTheBytesDiffer)
+{
+    TestHost host;
+    ImportPatch compare(host.Module(), "KERNEL32.dll", "CompareStringA",
+                        reinterpret_cast<void*>(&RecordingCompareStringA));
+    compareStringA = reinterpret_cast<decltype(&CompareStringA)>(compare.Original());
+    const struct {
+        const char* action;
+        std::vector<std::string> params;
+        const char* expected;
+        std::vector<std::pair<std::string, std::string>> compared;  // the texts of each call
+    } cases[] = {
+        {"bvStartsStr", {"abcdef", "abc"}, "True", {}},
+        {"bvStartsStr", {"abc", "abc"}, "True", {}},
+        {"bvStartsStr", {"abcdef", ""}, "True", {}},
+        {"bvStartsStr", {"abcdef", "abd"}, "False", {{"abc", "abd"}}},
+        {"bvStartsStr", {"ab", "abc"}, "False", {{"ab", "abc"}}},
+        {"bvStartsStr", {"\xAD" "abc", "a\xAD"}, "True", {{"\xAD" "a", "a\xAD"}}},
+        {"bvEndsStr", {"abcdef", "def"}, "True", {}},
+        {"bvEndsStr", {"abcdef", "abcdef"}, "True", {}},
+        {"bvEndsStr", {"abcdef", "DEF"}, "False", {{"def", "DEF"}}},
+        {"bvEndsStr", {"xyz\xAD" "a", "a\xAD"}, "True", {{"\xAD" "a", "a\xAD"}}},
+    };
+    for (const auto& c : cases) {
+        comparisons.clear();
+        EXPECT_EQ(ResultOf(host, c.action, c.params), c.expected) << ShownCall(c.action, c.params);
+        ASSERT_EQ(comparisons.size(), c.compared.size()) << ShownCall(c.action, c.params);
+        for (std::size_t i = 0; i < comparisons.size(); ++i) {
+            EXPECT_EQ(comparisons[i].locale, static_cast<LCID>(LOCALE_USER_DEFAULT));
+            EXPECT_EQ(comparisons[i].flags, 0u);
+            EXPECT_EQ(Shown(comparisons[i].first), Shown(c.compared[i].first)) << ShownCall(c.action, c.params);
+            EXPECT_EQ(Shown(comparisons[i].second), Shown(c.compared[i].second)) << ShownCall(c.action, c.params);
+        }
+    }
 }
 
 TEST(Strings, QuotedStrDoublesTheQuote)

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
 #include "url_coding.h"
 
 namespace {
@@ -69,6 +74,72 @@ TEST(UrlCoding, DecodesOrRefusesTheWholeText)
 {
     for (const CodingCase& c : DecodeCases)
         EXPECT_EQ(UrlDecodeText(c.text), c.coded) << "text \"" << c.text << "\"";
+}
+
+// Decoded from a copy of exactly the text's size, so that AddressSanitizer
+// sees any read past its end.
+std::string DecodedFromExactCopy(const std::string& text)
+{
+    const std::unique_ptr<char[]> copy(new char[text.size()]);
+    std::memcpy(copy.get(), text.data(), text.size());
+    return UrlDecodeText({copy.get(), text.size()});
+}
+
+// The decoder takes four bytes a round up to an escape: an escape or a bad
+// one at every place of the word, its digits in the next word, and the short
+// forms at the very end, after every number of plain bytes.
+TEST(UrlCoding, DecodesEscapesAtEveryPlaceOfAWord)
+{
+    const std::string plain = "abcdefghij";
+    for (std::size_t before = 0; before <= 9; ++before)
+        for (std::size_t after = 0; after <= 5; ++after) {
+            const std::string head = plain.substr(0, before), tail = plain.substr(before, after);
+            const CodingCase cases[] = {
+                {head + "%4A" + tail, head + "J" + tail},
+                {head + "%4a%4B" + tail, head + "JK" + tail},
+                {head + "%4x" + tail, ""},
+                {head + "%x4" + tail, ""},
+            };
+            for (const CodingCase& c : cases)
+                EXPECT_EQ(DecodedFromExactCopy(c.text), c.coded) << "text \"" << c.text << "\"";
+        }
+    for (std::size_t before = 0; before <= 9; ++before) {
+        const std::string head = plain.substr(0, before);
+        const CodingCase cases[] = {
+            {head + "%4", head + "\x04"},
+            {head + "%f", head + "\x0F"},
+            {head + "%", ""},
+            {head + "%g", ""},
+        };
+        for (const CodingCase& c : cases)
+            EXPECT_EQ(DecodedFromExactCopy(c.text), c.coded) << "text \"" << c.text << "\"";
+    }
+}
+
+// In lower-case digits, unlike the encoder's.
+std::string Escaped(char byte)
+{
+    char escape[4];
+    std::snprintf(escape, sizeof escape, "%%%02x", static_cast<unsigned char>(byte));
+    return escape;
+}
+
+// The result's room grows by pieces of the text.  Mostly plain bytes, so
+// that a piece gives nearly as many bytes as it takes, and escapes at random
+// over many pieces, so that one stands across every place of a piece's end.
+TEST(UrlCoding, DecodesALongTextOfPlainBytesAndEscapesMixed)
+{
+    std::string bytes, text;
+    uint32_t state = 2463534242u;
+    while (text.size() < 600000) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        const char byte = static_cast<char>(state >> 8);
+        bytes += byte;
+        text += state % 8 != 0 && byte != '%' ? std::string(1, byte) : Escaped(byte);
+    }
+    EXPECT_TRUE(DecodedFromExactCopy(text) == bytes);
 }
 
 }  // namespace
