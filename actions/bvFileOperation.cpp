@@ -5,10 +5,8 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
-#include <string_view>
 
 #include "actions.h"
-#include "double_byte.h"
 #include "failure.h"
 #include "option_flags.h"
 #include "split_text.h"
@@ -85,25 +83,15 @@ const char* PathListOrNull(const std::string& text, std::string& list)
     return list.c_str();
 }
 
-// The characters of an item in the ANSI code page: a double-byte character
-// counts once.
-std::size_t CharacterCount(std::string_view item, const CodePageCharacters& characters)
-{
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < item.size(); i += characters.LengthAt(item, i))
-        ++count;
-    return count;
-}
-
 // Whether each item that the shell reads of a list (up to the first empty
-// one) has fewer than MAX_PATH characters: with its NUL it then stays within
-// the MAX_PATH characters that a path of the 8-bit call may have.  Refused
-// before the call, a longer item never reaches the shell, whatever the shell
-// would make of it.
-bool ItemsFitTheShell(const char* list, const CodePageCharacters& characters)
+// one) has fewer than MAX_PATH characters as the 8-bit call converts it for
+// the shell, in 16-bit units: with its NUL it then stays within the MAX_PATH
+// that a path may have.  Refused before the call, a longer item never reaches
+// the shell, whatever the shell would make of it.
+bool ItemsFitTheShell(const char* list)
 {
     for (; list && *list; list += std::strlen(list) + 1)
-        if (CharacterCount(list, characters) >= MAX_PATH)
+        if (WideText(list).size() >= MAX_PATH)
             return false;
     return true;
 }
@@ -111,9 +99,7 @@ bool ItemsFitTheShell(const char* list, const CodePageCharacters& characters)
 // A deletion reads only its sources; every other operation reads both lists.
 bool ListsFitTheShell(const SHFILEOPSTRUCTA& record)
 {
-    const AnsiCharacters characters;
-    return ItemsFitTheShell(record.pFrom, characters) &&
-           (record.wFunc == FO_DELETE || ItemsFitTheShell(record.pTo, characters));
+    return ItemsFitTheShell(record.pFrom) && (record.wFunc == FO_DELETE || ItemsFitTheShell(record.pTo));
 }
 
 struct ShellFailure {

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -589,38 +590,55 @@ TEST_F(FileOperation, ItemTooLongForTheShellIsRefusedBeforeIt)
     EXPECT_EQ(shellCall.count, 3);
 }
 
-// The same limit in characters of the code page: in code page 932 the
-// hiragana "\x82\xA0" is one character of two bytes, which a single-byte code
-// page counts as two.
-class FileOperationDoubleByte : public FileOperation {};
+// The same limit in the 16-bit units that the 8-bit call converts each item
+// to for the shell, whatever bytes the code page needs for them.
+class FileOperationCodePage : public FileOperation {};
 
-std::string Hiragana(size_t count)
+std::string Repeated(const std::string& character, size_t count)
 {
     std::string text;
     for (size_t i = 0; i < count; ++i)
-        text += "\x82\xA0";
+        text += character;
     return text;
 }
 
-TEST_F(FileOperationDoubleByte, ItemLengthIsCountedInCharacters)
+const std::string Hiragana = "\x82\xA0";          // code page 932: one unit of two bytes
+const std::string Devanagari = "\xE0\xA4\x95";  // UTF-8: one unit of three bytes
+const std::string Smile = "\xF0\x9F\x98\x80";   // UTF-8: two units of four bytes
+
+TEST_F(FileOperationCodePage, ItemLengthIsCountedAsTheShellCounts)
 {
-    const bool doubleByte = GetSystemMetrics(SM_DBCSENABLED) != 0;
-    if (doubleByte && GetACP() != 932)
-        GTEST_SKIP() << "expects code page 932 or a single-byte one; this is " << GetACP();
+    // Set by the test entries that run this case in another locale.
+    if (const char* expected = std::getenv("EXPECTED_ANSI_CODE_PAGE")) {
+        ASSERT_EQ(std::to_string(GetACP()), expected);
+    }
+    const bool singleByte = GetSystemMetrics(SM_DBCSENABLED) == 0 && GetACP() != CP_UTF8;
+    if (!singleByte && GetACP() != 932 && GetACP() != CP_UTF8)
+        GTEST_SKIP() << "expects code page 932, UTF-8 or a single-byte one; this is " << GetACP();
+    // Each row is written for one code page.  Every text has 260 bytes or
+    // more, so a single-byte code page refuses them all.
     const struct {
+        UINT codePage;
         std::string list;
-        bool fitsDoubleByte, fitsSingleByte;
+        bool fits;
     } cases[] = {
-        {Hiragana(130), true, false},  // 260 bytes
-        {Hiragana(MAX_PATH - 1), true, false},
-        {Hiragana(MAX_PATH), false, false},
+        {932, Repeated(Hiragana, 130), true},  // 260 bytes
+        {932, Repeated(Hiragana, MAX_PATH - 1), true},
+        {932, Repeated(Hiragana, MAX_PATH), false},
         // A lead byte that ends an item is a character by itself: it does not
         // join the item to the next one.
-        {Hiragana(200) + "\x82|" + Hiragana(100), true, false},
+        {932, Repeated(Hiragana, 200) + "\x82|" + Repeated(Hiragana, 100), true},
+        {CP_UTF8, Repeated(Devanagari, 130), true},  // 390 bytes
+        {CP_UTF8, Repeated(Devanagari, MAX_PATH - 1), true},
+        {CP_UTF8, Repeated(Devanagari, MAX_PATH), false},
+        {CP_UTF8, Repeated(Smile, 129) + "a", true},  // 259 units
+        {CP_UTF8, Repeated(Smile, 130), false},       // 130 characters, 260 units
     };
     WatchShell();
     for (const auto& c : cases) {
-        const bool fits = doubleByte ? c.fitsDoubleByte : c.fitsSingleByte;
+        if (!singleByte && c.codePage != GetACP())
+            continue;
+        const bool fits = !singleByte && c.fits;
         shellCall.count = 0;
         host.ClearAllVariables();
         Operate("FO_COPY", c.list, c.list);
