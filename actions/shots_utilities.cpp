@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "failure.h"
 #include "file_handle.h"
 #include "holders.h"
 
@@ -52,16 +53,12 @@ HBITMAP NewScreenCompatibleBitmap(int width, int height)
     return bitmap;
 }
 
-// Neither the selection of a bitmap nor every driver's failed copy leaves
-// an error code; a failure that left none is reported with this one.
-constexpr DWORD GdiFailureError = ERROR_GEN_FAILURE;
-
 // False, with the thread's last error code telling why, after a drawing call
-// that failed; the code was cleared before the call.
+// that failed; the code was cleared before the call.  Neither the selection
+// of a bitmap nor every driver's failed copy leaves a code of its own.
 bool DrawingFailed()
 {
-    if (GetLastError() == ERROR_SUCCESS)
-        SetLastError(GdiFailureError);
+    SetLastError(LastErrorOfFailedCall());
     return false;
 }
 

@@ -55,6 +55,12 @@ void ThrowLastError()
     throw std::runtime_error(SystemErrorText(GetLastError()));
 }
 
+DWORD LastErrorOfFailedCall()
+{
+    const DWORD code = GetLastError();
+    return code != ERROR_SUCCESS ? code : ERROR_GEN_FAILURE;
+}
+
 uint8_t ReportLastError(const std::string& resultVariable)
 {
     const DWORD code = GetLastError();  // before anything else can change it

@@ -29,6 +29,11 @@ uint8_t ReportFailure(const std::string& message, const std::string& resultVaria
 // dispatch ends the call), or that a handler of the action catches.
 [[noreturn]] void ThrowLastError();
 
+// The last Windows error after a call that failed, or ERROR_GEN_FAILURE when
+// the call left none: a failure never reads as ERROR_SUCCESS.  Clear the
+// code before the call, so that a stale one is not taken for the call's.
+DWORD LastErrorOfFailedCall();
+
 // ReportFailure with the system message text of the last Windows error; call
 // it right after the call that failed.
 uint8_t ReportLastError(const std::string& resultVariable = "");

@@ -52,9 +52,9 @@ std::string AnsiText(std::wstring_view text)
 namespace {
 
 // The text exactly, or nothing when a character has no 8-bit form.  UTF-8
-// has one for every character but a lone surrogate, which it would replace;
-// the other code pages would replace a character by a look-alike or by their
-// default character.
+// has one for every character but a lone surrogate, which it refuses; the
+// other code pages would replace a character by a look-alike or by their
+// default character, and so refuse none.  Any other refusal is a failure.
 std::optional<std::string> ExactAnsiText(const std::wstring& text)
 {
     if (text.empty())
@@ -68,7 +68,12 @@ std::optional<std::string> ExactAnsiText(const std::wstring& text)
     };
     BOOL replaced = FALSE;
     const int length = convert(nullptr, 0, utf8 ? nullptr : &replaced);  // UTF-8 refuses to answer it
-    if (length <= 0 || replaced)
+    if (length <= 0) {
+        if (utf8 && GetLastError() == ERROR_NO_UNICODE_TRANSLATION)
+            return std::nullopt;
+        ThrowLastError();
+    }
+    if (replaced)
         return std::nullopt;
     std::string ansi(static_cast<std::size_t>(length), '\0');
     if (convert(ansi.data(), length, nullptr) != length)

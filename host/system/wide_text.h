@@ -20,6 +20,7 @@ std::string AnsiText(std::wstring_view text);
 // "?" would name another file or none.  A path that the code page cannot
 // carry gives its short form instead, and nothing when that cannot be had
 // (the file does not exist, the volume keeps no short names) or carried.
+// A conversion that fails raises an error, as those above do.
 std::optional<std::string> AnsiPath(const std::wstring& path);
 
 // What removing the characters 0 to 32 at the chosen ends of the 16-bit copy

@@ -9,11 +9,13 @@
 #include <commdlg.h>
 #include <shellapi.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "action_outcome.h"
+#include "dialog_watcher.h"
 #include "import_patch.h"
 #include "scratch_folder.h"
 #include "test_host.h"
@@ -39,10 +41,12 @@ std::basic_string_view<Char> Input(const Char* text, int size)
     return size < 0 ? std::basic_string_view<Char>(text) : std::basic_string_view<Char>(text, size);
 }
 
+// A failure of the call itself; in a UTF-8 code page,
+// ERROR_NO_UNICODE_TRANSLATION would tell of a character with no 8-bit form.
 int Refused()
 {
     ++failing.failures;
-    SetLastError(ERROR_NO_UNICODE_TRANSLATION);
+    SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
 }
 
@@ -86,8 +90,10 @@ protected:
     }
 
     // The action, run with the conversion of one of its texts failing, at
-    // either call, left no trace and did nothing.
-    void ExpectEndedAtTheFailure(const std::string& action, const std::vector<std::string>& params)
+    // either call, left no trace and did nothing.  `answer`, when given,
+    // answers the dialog that the action opens.
+    void ExpectEndedAtTheFailure(const std::string& action, const std::vector<std::string>& params,
+                                 const DialogWatcher::Answer& answer = nullptr)
     {
         for (const bool atSizeQuery : {true, false}) {
             failing.atSizeQuery = atSizeQuery;
@@ -96,7 +102,13 @@ protected:
             host.ClearRecords();
             const std::string call =
                 ShownCall(action, params) + (atSizeQuery ? ", at the size query" : ", at the conversion");
-            EXPECT_EQ(host.Run(action, params), 0u) << call;
+            {
+                const auto watcher = answer ? std::make_unique<DialogWatcher>("", answer) : nullptr;
+                EXPECT_EQ(host.Run(action, params), 0u) << call;
+                if (watcher) {
+                    EXPECT_TRUE(watcher->Found()) << call;
+                }
+            }
             EXPECT_EQ(failing.failures, 1) << call;
             EXPECT_TRUE(host.SetCalls().empty()) << call;
             EXPECT_TRUE(host.PlayedLines().empty()) << call;
@@ -143,6 +155,17 @@ TEST_F(ConversionFailure, OfAnAnswerEndsTheActionWithoutWritingIt)
     ASSERT_FALSE(name.empty());
     failing.wide.assign(name.begin(), name.end());  // the names are ASCII
     ExpectEndedAtTheFailure("bvFileSystem", {"C:\\", "Result"});
+}
+
+// Taken for a path that no 8-bit text names, the chosen file would be
+// written in its short form.
+TEST_F(ConversionFailure, OfAChosenPathEndsTheActionWithoutWritingIt)
+{
+    const std::string chosen = scratch / "chosen.txt";
+    ASSERT_TRUE(WriteWholeFile(chosen, "chosen"));
+    failing.wide.assign(chosen.begin(), chosen.end());  // the scratch paths are ASCII
+    ExpectEndedAtTheFailure("bvOpenFileDialog", {"", "", "", "1", scratch.Path() + "\\", "", "", "Result"},
+                            DialogWatcher::OkWithFileName(chosen));
 }
 
 }  // namespace

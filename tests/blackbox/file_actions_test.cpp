@@ -44,7 +44,8 @@ protected:
 // The failure to make: at the write or flush of this number (from 1), at the
 // deletion, or at the wipe's own look at the path (the action's comes
 // first); it leaves error.  A short write writes one byte less and reports
-// success.
+// success.  With staleCode, the action's look leaves a stale
+// ERROR_FILE_NOT_FOUND behind, and the failing call sets no code at all.
 struct WipeFailure {
     int write = 0;
     bool shortWrite = false;
@@ -52,6 +53,7 @@ struct WipeFailure {
     bool deletion = false;
     DWORD error = ERROR_SUCCESS;
     bool look = false;
+    bool staleCode = false;
 };
 
 struct WipeCalls {
@@ -70,7 +72,8 @@ WipeCalls wipeCalls;
 
 BOOL Refuse()
 {
-    SetLastError(wipeCalls.failure.error);
+    if (!wipeCalls.failure.staleCode)
+        SetLastError(wipeCalls.failure.error);
     return FALSE;
 }
 
@@ -100,7 +103,12 @@ BOOL WINAPI CountedDeletion(LPCSTR path)
 
 DWORD WINAPI CountedLook(LPCSTR path)
 {
-    if (++wipeCalls.looks == 2) {
+    if (++wipeCalls.looks == 1 && wipeCalls.failure.staleCode) {
+        const DWORD attributes = wipeCalls.look(path);
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return attributes;
+    }
+    if (wipeCalls.looks == 2) {
         if (wipeCalls.failure.look) {
             Refuse();
             return INVALID_FILE_ATTRIBUTES;
@@ -210,7 +218,8 @@ TEST_F(WipeFile, MissingFileOrFolderIsReported)
 // The first write or flush that fails ends the overwriting: the file is
 // closed and kept, and the error is reported.  So is a failed deletion after
 // all the overwrites, and a second look at the path that fails for another
-// reason than a missing file: that is no file gone meanwhile.
+// reason than a missing file: that is no file gone meanwhile.  A call that
+// fails without leaving a code of its own is a general failure.
 TEST_F(WipeFile, FailedWriteFlushOrDeletionIsReportedAndKeepsTheFile)
 {
     // 3000 bytes: three writes (1025, 1025 and 950 bytes) and a flush per
@@ -231,11 +240,19 @@ TEST_F(WipeFile, FailedWriteFlushOrDeletionIsReportedAndKeepsTheFile)
         {"deletion refused", {0, false, 0, true, ERROR_ACCESS_DENIED}, ERROR_ACCESS_DENIED, 18, 6, 1},
         {"second look refused", {0, false, 0, false, ERROR_ACCESS_DENIED, true}, ERROR_ACCESS_DENIED, 0, 0, 0},
         {"second look fails", {0, false, 0, false, ERROR_NOT_READY, true}, ERROR_NOT_READY, 0, 0, 0},
+        // write, short, flush, deletion, error left, look, stale code
+        {"write refused, no code", {1, false, 0, false, ERROR_SUCCESS}, ERROR_GEN_FAILURE, 1, 0, 0},
+        {"flush refused, no code", {0, false, 1, false, ERROR_SUCCESS}, ERROR_GEN_FAILURE, 3, 1, 0},
+        {"deletion refused, no code", {0, false, 0, true, ERROR_SUCCESS}, ERROR_GEN_FAILURE, 18, 6, 1},
+        {"second look fails, no code", {0, false, 0, false, ERROR_SUCCESS, true}, ERROR_GEN_FAILURE, 0, 0, 0},
+        {"second look fails, stale file not found", {0, false, 0, false, ERROR_SUCCESS, true, true},
+         ERROR_GEN_FAILURE, 0, 0, 0},
     };
+    const std::string secret(3000, 'S');
     WatchWrites();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        ASSERT_TRUE(WriteWholeFile(file, std::string(3000, 'S')));
+        ASSERT_TRUE(WriteWholeFile(file, secret));
         wipeCalls.writes = wipeCalls.flushes = wipeCalls.deletions = wipeCalls.looks = 0;
         wipeCalls.failure = c.failure;
         host.ClearRecords();
@@ -245,7 +262,11 @@ TEST_F(WipeFile, FailedWriteFlushOrDeletionIsReportedAndKeepsTheFile)
         EXPECT_EQ(wipeCalls.writes, c.writes);
         EXPECT_EQ(wipeCalls.flushes, c.flushes);
         EXPECT_EQ(wipeCalls.deletions, c.deletions);
-        EXPECT_EQ(ReadWholeFile(file).size(), 3000u) << "the file is kept whole";
+        const std::string kept = ReadWholeFile(file);
+        EXPECT_EQ(kept.size(), 3000u) << "the file is kept whole";
+        if (c.writes == 0) {
+            EXPECT_EQ(kept, secret) << "nothing is overwritten";
+        }
         // Closed: nothing holds it any more.
         HANDLE exclusive = CreateFileA(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                        FILE_ATTRIBUTE_NORMAL, nullptr);
