@@ -4,11 +4,22 @@
 
 #include "callback_edge.h"
 
-ThreadWindowsDisabled::ThreadWindowsDisabled(HWND keep) : keep_(keep)
+ThreadWindowsDisabled::ThreadWindowsDisabled(HWND keep)
+    : keep_(keep), keepWasEnabled_(keep && IsWindowEnabled(keep))
 {
     Register();
-    EnumThreadWindows(GetCurrentThreadId(), CallbackEdge<NoteOne>, reinterpret_cast<LPARAM>(this));
-    knowsAll_ = existing_.size() == listed_;
+    SetLastError(0);
+    const BOOL listed =
+        EnumThreadWindows(GetCurrentThreadId(), CallbackEdge<NoteOne>, reinterpret_cast<LPARAM>(this));
+    // FALSE also stands for a thread without windows, then with no error set.
+    // A NoteOne that threw counted a window it did not keep.
+    knowsAll_ = listed_ == existing_.size() && (listed || (listed_ == 0 && GetLastError() == 0));
+    disabled_.reserve(existing_.size());  // nothing can throw between disabling and recording
+    for (HWND window : existing_)
+        if (window != keep_ && IsWindowVisible(window) && IsWindowEnabled(window)) {
+            disabled_.push_back(window);
+            EnableWindow(window, FALSE);
+        }
 }
 
 void ThreadWindowsDisabled::EnableAgain() const
@@ -22,6 +33,8 @@ void ThreadWindowsDisabled::UndoAfterFault() noexcept
 {
     if (knowsAll_)  // else a window of the host could be taken for a new one
         EnumThreadWindows(GetCurrentThreadId(), CallbackEdge<DestroyIfNew>, reinterpret_cast<LPARAM>(this));
+    if (keepWasEnabled_ && IsWindow(keep_))
+        EnableWindow(keep_, TRUE);
     EnableAgain();
 }
 
@@ -30,10 +43,6 @@ BOOL ThreadWindowsDisabled::NoteOne(HWND window, LPARAM self)
     auto* scope = reinterpret_cast<ThreadWindowsDisabled*>(self);
     ++scope->listed_;
     scope->existing_.push_back(window);
-    if (window != scope->keep_ && IsWindowVisible(window) && IsWindowEnabled(window)) {
-        scope->disabled_.push_back(window);  // first: a window is never disabled unrecorded
-        EnableWindow(window, FALSE);
-    }
     return TRUE;
 }
 

@@ -15,6 +15,10 @@
 // still exist.  A fault first destroys the top-level windows that the
 // thread made meanwhile (the dialog and those it owns): their dialog loop is
 // gone with the frames the fault ended, and nothing else would close them.
+// It does so only when the system listed every window on entering, so that
+// no older window can be taken for a new one.  `keep` is the dialog's owner,
+// which the dialog disables and only its own loop enables again: after a
+// fault it is enabled again here if it was enabled on entering.
 class ThreadWindowsDisabled : UndoOnFault {
 public:
     explicit ThreadWindowsDisabled(HWND keep = nullptr);
@@ -27,8 +31,9 @@ private:
     void UndoAfterFault() noexcept override;
 
     HWND keep_;
+    bool keepWasEnabled_;
     std::vector<HWND> existing_;  // every top-level window of the thread on entering
-    size_t listed_ = 0;           // of which the system listed this many
+    size_t listed_ = 0;           // of which the system handed this many to NoteOne
     bool knowsAll_ = false;       // none was left out: any other window is new
     std::vector<HWND> disabled_;
 };

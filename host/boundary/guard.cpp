@@ -48,38 +48,62 @@ HMODULE ImageAt(const void* address)
     return image;
 }
 
+// Whether the image's file lies in the folder of that length or below it.
+// A path that does not fit the room never matches: cut short, it could name
+// another file.
+bool LiesIn(HMODULE image, const wchar_t* folder, DWORD folderLength)
+{
+    wchar_t path[MAX_PATH];
+    const DWORD pathLength = GetModuleFileNameW(image, path, MAX_PATH);
+    if (folderLength == 0 || pathLength >= MAX_PATH || pathLength <= folderLength)
+        return false;
+    if (folder[folderLength - 1] != L'\\' && path[folderLength] != L'\\')
+        return false;  // C:\WindowsApps is not in C:\Windows
+    return CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, path, static_cast<int>(folderLength), folder,
+                          static_cast<int>(folderLength)) == CSTR_EQUAL;
+}
+
 // Whether the image's file lies in the system's Windows folder, which holds
 // system32, SysWOW64 and the side-by-side assemblies (comctl32 6 among them).
 bool IsSystemImage(HMODULE image)
 {
     wchar_t folder[MAX_PATH];
-    wchar_t path[MAX_PATH];
     const UINT folderLength = GetSystemWindowsDirectoryW(folder, MAX_PATH);
-    const DWORD pathLength = GetModuleFileNameW(image, path, MAX_PATH);
-    if (folderLength == 0 || folderLength >= MAX_PATH || pathLength <= folderLength)
+    return folderLength < MAX_PATH && LiesIn(image, folder, folderLength);
+}
+
+// Whether the image's file lies in the folder of the process's program or
+// below it, as the program's own DLLs do.
+bool IsInTheProgramsFolder(HMODULE image)
+{
+    wchar_t program[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, program, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
         return false;
-    if (folder[folderLength - 1] != L'\\' && path[folderLength] != L'\\')
-        return false;  // C:\WindowsApps is not C:\Windows
-    return CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, path, static_cast<int>(folderLength), folder,
-                          static_cast<int>(folderLength)) == CSTR_EQUAL;
+    DWORD folderLength = length;
+    while (folderLength > 0 && program[folderLength - 1] != L'\\')
+        --folderLength;
+    return LiesIn(image, program, folderLength);  // the folder with its final backslash
 }
 
 // Outside a host call, our code reaches the host's own code only through
 // the system: a dialog loop of ours dispatching a message that the host
 // posted to one of its windows, or a message we send to one.  Where the
-// fault happened tells whose it is.  The system's DLLs work for whoever
-// called them, which while an action runs is the module, so a fault in
-// user32 is ours like one in our own image (also when the host's window
-// procedure made the call: that cannot be told apart, and is kept on the
-// safe side).  Any other image of the process is the host's: its program
-// and its DLLs.  Code outside every image (as after a call through a bad
-// pointer) is ours: what cannot be shown to be the host's is caught.  Under
-// Wine the rule holds as it is: its builtin DLLs are images in the Windows
-// folder, and the test program standing in for the host lies outside it.
+// fault happened tells whose it is, and what cannot be shown to be the
+// host's is ours and caught.  The host's code is its program's image and the
+// images whose files lie in the program's folder or below it, system DLLs
+// excepted.  Everything else is ours: our own image; the system's DLLs, which
+// work for whoever called them, which while an action runs is the module
+// (also when the host's window procedure made the call: that cannot be told
+// apart, and is kept on the safe side); any other image, such as the shell
+// extensions, input methods and hook DLLs that our dialogs bring in; and code
+// outside every image, as after a call through a bad pointer.
 bool IsInTheHostsCode(const void* address)
 {
     const HMODULE image = ImageAt(address);
-    return image && image != ImageAt(reinterpret_cast<const void*>(&ImageAt)) && !IsSystemImage(image);
+    if (!image || image == ImageAt(reinterpret_cast<const void*>(&ImageAt)))
+        return false;
+    return image == GetModuleHandleW(nullptr) || (!IsSystemImage(image) && IsInTheProgramsFolder(image));
 }
 
 extern "C" EXCEPTION_DISPOSITION __cdecl GuardHandler(EXCEPTION_RECORD* exception, void* frame,

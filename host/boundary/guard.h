@@ -1,9 +1,9 @@
 // Nothing an action raises may reach the host: neither a C++ exception nor a
 // processor fault such as an access violation.  The one exception is a fault
 // in the host's own code, while it serves one of our callbacks or while a
-// message loop of ours (a dialog's) runs one of its window procedures: that
-// is the host's to handle, and passes on to its handlers as if we had no
-// guard.
+// message loop of ours (a dialog's) runs one of its window procedures (code
+// of its program's image or of an image in the program's folder): that is the
+// host's to handle, and passes on to its handlers as if we had no guard.
 //
 // What a caught fault releases: a fault ends the routine by unwinding the
 // structured-exception frames above the guard and jumping back into it, so no

@@ -126,13 +126,6 @@ HWND MadeByTheDialog(HWND owner)
     return window;
 }
 
-// A fault in a system DLL, as when a system function is handed a bad address.
-void FaultInUser32()
-{
-    RECT* volatile nowhere = reinterpret_cast<RECT*>(8);
-    OffsetRect(nowhere, 1, 1);
-}
-
 // A dialog that takes the activation, as a real one does, makes a window
 // that it owns and one of its own, and then faults inside the system.
 BOOL WINAPI FaultingDialog(void*)
@@ -192,6 +185,49 @@ TEST(Faults, AFaultWhileADialogHoldsTheHostsWindowsDisabledPutsThemBack)
         EXPECT_EQ(destroyed, std::vector<HWND>(made.rbegin(), made.rend())) << c.action << ": newest first";
         EXPECT_TRUE(IsWindow(hostWindow) && IsWindow(dialogWindow)) << c.action;
     }
+    DestroyWindow(dialogWindow);
+    DestroyWindow(hostWindow);
+}
+
+namespace {
+
+int listingsToFail = 0;
+
+// Fails without calling back as often as asked, then lists as the system does.
+BOOL WINAPI FailingEnumThreadWindows(DWORD thread, WNDENUMPROC callback, LPARAM context)
+{
+    if (listingsToFail == 0)
+        return EnumThreadWindows(thread, callback, context);
+    --listingsToFail;
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return FALSE;
+}
+
+}  // namespace
+
+// Which windows are new is not known when the thread's windows could not be
+// listed as the dialog opened: after the fault none is destroyed.
+TEST(Faults, AFaultAfterTheWindowsCouldNotBeListedDestroysNone)
+{
+    TestHost host;
+    hostWindow = NewTestWindow("HostWindow", "host window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100);
+    dialogWindow = NewTestWindow("FaultingDialog", "dialog", WS_POPUP, 0, 0, 100, 100);
+    made.clear();
+    destroyed.clear();
+    listingsToFail = 1;  // a listing after the fault would work
+    {
+        ImportPatch dialog(host.Module(), "comdlg32.dll", "ChooseColorA", reinterpret_cast<void*>(FaultingDialog));
+        ImportPatch listing(host.Module(), "user32.dll", "EnumThreadWindows",
+                            reinterpret_cast<void*>(FailingEnumThreadWindows));
+        EXPECT_EQ(host.Run("bvColorDialog", {"", "", "", "Result"}), 0u);
+    }
+    EXPECT_EQ(listingsToFail, 0);
+    EXPECT_TRUE(host.HostFaults().empty());
+    EXPECT_TRUE(IsWindow(hostWindow) && IsWindow(dialogWindow));
+    EXPECT_TRUE(IsWindowEnabled(hostWindow));
+    EXPECT_TRUE(destroyed.empty());
+    for (auto window = made.rbegin(); window != made.rend(); ++window)
+        DestroyWindow(*window);
     DestroyWindow(dialogWindow);
     DestroyWindow(hostWindow);
 }

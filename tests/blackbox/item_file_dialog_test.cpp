@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "../processor_fault.h"
 #include "dialog_watcher.h"
 #include "import_patch.h"
 #include "scratch_folder.h"
@@ -47,6 +48,8 @@ public:
     std::vector<bool> enabledDuringShow;
     HWND ownWindow = nullptr;  // activated by Show, as a real dialog takes the activation
     HWND activeDuringShow = nullptr;
+    bool faults = false;  // Show disables its owner, as the real one does, makes a window and faults
+    HWND madeByShow = nullptr;
     FILEOPENDIALOGOPTIONS options = FOS_PATHMUSTEXIST | FOS_FILEMUSTEXIST;  // the object's own defaults
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** out) override
@@ -70,6 +73,13 @@ public:
         if (ownWindow)
             SetActiveWindow(ownWindow);
         activeDuringShow = GetActiveWindow();
+        if (faults) {
+            if (owner)
+                EnableWindow(owner, FALSE);  // only the dialog's own loop would enable it again
+            madeByShow = CreateWindowExA(0, "STATIC", "made by the dialog", WS_POPUP, 0, 0, 50, 50, owner,
+                                         nullptr, nullptr, nullptr);
+            FaultInUser32();
+        }
         return shown;
     }
     HRESULT STDMETHODCALLTYPE SetFileTypes(UINT count, const COMDLG_FILTERSPEC* specs) override
@@ -330,6 +340,30 @@ TEST_F(ItemFileDialog, EachActionsDialogKindOwnerAndDisabledWindows)
     }
     DestroyWindow(dialog.ownWindow);
     DestroyWindow(other);
+    DestroyWindow(window);
+}
+
+// The dialog faults inside the system while it holds its owner disabled.
+TEST_F(ItemFileDialog, AFaultInShowPutsTheOwnerBackAndDestroysTheDialog)
+{
+    HWND window = MakeVisibleWindow();
+    dialog.ownWindow = CreateWindowExA(0, "STATIC", "dialog", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr,
+                                       nullptr);
+    dialog.faults = true;
+    for (const char* action : FileActions) {
+        SetActiveWindow(window);
+        ASSERT_EQ(GetActiveWindow(), window);
+        dialog.madeByShow = nullptr;
+        EXPECT_EQ(RunFaked(action, {"", "", "", "1", "", "", ""}), 0u) << action;
+        EXPECT_EQ(dialog.activeDuringShow, dialog.ownWindow) << action;
+        EXPECT_TRUE(IsWindowEnabled(window)) << action;
+        EXPECT_EQ(GetActiveWindow(), window) << action;
+        EXPECT_NE(dialog.madeByShow, nullptr) << action;
+        EXPECT_FALSE(IsWindow(dialog.madeByShow)) << action;
+        EXPECT_TRUE(IsWindow(dialog.ownWindow)) << action;  // older than the action
+        EXPECT_FALSE(host.HasVar("Result")) << action;
+    }
+    DestroyWindow(dialog.ownWindow);
     DestroyWindow(window);
 }
 

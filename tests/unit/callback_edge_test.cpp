@@ -15,7 +15,6 @@
 
 namespace {
 
-BOOL WINAPI ThrowingIsWindowVisible(HWND) { throw std::bad_alloc(); }
 BOOL WINAPI ThrowingGetMonitorInfo(HMONITOR, LPMONITORINFO) { throw std::bad_alloc(); }
 BOOL WINAPI ThrowingGetWindowRect(HWND, LPRECT) { throw std::bad_alloc(); }
 
@@ -30,10 +29,6 @@ TEST(CallbackEdge, AnExceptionInAnEnumerationCallbackEndsOnlyTheEnumeration)
 {
     HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP, 10, 20, 30, 40, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(window, nullptr);
-    {
-        ImportPatch visible = ThrowingImport("IsWindowVisible", reinterpret_cast<void*>(ThrowingIsWindowVisible));
-        EXPECT_NO_THROW(ThreadWindowsDisabled{});  // enumerates this thread's windows
-    }
     {
         // The first monitor is not learnt: the window is placed on the screen.
         ImportPatch monitor = ThrowingImport("GetMonitorInfoA", reinterpret_cast<void*>(ThrowingGetMonitorInfo));

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -137,6 +138,20 @@ uint8_t ThrowsWithAChange(const char* const*)
     throw std::runtime_error("cannot open the file");
 }
 
+std::wstring Capitals(std::wstring text)
+{
+    CharUpperW(&text[0]);
+    return text;
+}
+
+void (*writeThrough)(int*) = nullptr;
+
+uint8_t FaultsInAnotherImage(const char* const*)
+{
+    writeThrough(nullptr);
+    return 1;
+}
+
 }  // namespace
 
 TEST(Guard, FailuresGiveZeroAndTheNextCallWorks)
@@ -200,4 +215,60 @@ TEST(Guard, AFaultUndoesTheOpenChangesOfItsOwnGuard)
         EXPECT_EQ(undone, test.undone) << test.what;
         EXPECT_EQ(ExceptionChain(), chainBefore) << "exception chain left changed by " << test.what;
     }
+}
+
+// Whose a fault in another image of the process is.  Here the program is the
+// test itself, whose code counts as ours; a DLL in its folder or below it
+// stands for one of the host's.  (Under Wine the system's DLLs are images in
+// C:\windows\system32, so the rule sees them as it would on Windows.)
+TEST(Guard, AFaultInAnotherImageIsTheHostsOnlyInTheProgramsFolder)
+{
+    wchar_t program[MAX_PATH];
+    const std::wstring programPath(program, GetModuleFileNameW(nullptr, program, MAX_PATH));
+    const std::wstring folder = programPath.substr(0, programPath.rfind(L'\\'));  // no final backslash
+    const std::wstring fixture = folder + L"\\faulting_image.dll";
+    const std::wstring unique = std::to_wstring(GetCurrentProcessId());
+    const std::wstring below = folder + L"\\below-" + unique;
+    const std::wstring sibling = folder + L"-" + unique;  // its name starts as the program's folder's does
+    const std::wstring deep = below + L"\\" + std::wstring(MAX_PATH - below.size(), L'd');
+    wchar_t temp[MAX_PATH];
+    const std::wstring tempFolder(temp, GetTempPathW(MAX_PATH, temp));  // with a final backslash
+    constexpr int ReachesTheHost = -1;
+    struct Case {
+        const char* where;
+        std::wstring path;
+        int result;
+    } const cases[] = {
+        {"beside the program", fixture, ReachesTheHost},
+        {"below the program's folder", below + L"\\below.dll", ReachesTheHost},
+        {"below the program's folder, named in capitals", Capitals(below) + L"\\CAPITALS.DLL",
+         ReachesTheHost},
+        // Cut short to the room, its path would lie in the folder.
+        {"below the program's folder, on a path too long to read", deep + L"\\deep.dll", 0},
+        {"in a folder whose name begins with the program folder's", sibling + L"\\sibling.dll", 0},
+        {"in the temporary folder", tempFolder + L"elsewhere-" + unique + L".dll", 0},
+    };
+    const std::wstring folders[] = {below, deep, sibling};
+    for (const std::wstring& made : folders)
+        CreateDirectoryW(made.c_str(), nullptr);
+    for (const Case& c : cases) {
+        if (c.path != fixture) {
+            ASSERT_TRUE(CopyFileW(fixture.c_str(), c.path.c_str(), FALSE)) << c.where;
+        }
+        HMODULE image = LoadLibraryW(c.path.c_str());
+        ASSERT_NE(image, nullptr) << c.where;
+        writeThrough =
+            reinterpret_cast<void (*)(int*)>(reinterpret_cast<void*>(GetProcAddress(image, "WriteThrough")));
+        ASSERT_NE(writeThrough, nullptr) << c.where;
+        int result = ReachesTheHost;
+        DWORD fault = 0;
+        RunInHostHandler([&] { result = RunGuarded(&FaultsInAnotherImage, NullSlot); }, fault);
+        EXPECT_EQ(result, c.result) << c.where;
+        EXPECT_EQ(fault, c.result == ReachesTheHost ? DWORD{EXCEPTION_ACCESS_VIOLATION} : 0u) << c.where;
+        FreeLibrary(image);
+        if (c.path != fixture)
+            DeleteFileW(c.path.c_str());
+    }
+    for (auto made = std::rbegin(folders); made != std::rend(folders); ++made)
+        RemoveDirectoryW(made->c_str());
 }
