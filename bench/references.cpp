@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <cstdio>
-
 #include "baselines.h"
 
 namespace {
@@ -14,55 +12,7 @@ bool IsLead(char byte)
     return doubleByteSystem && IsDBCSLeadByte(static_cast<BYTE>(byte));
 }
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 }  // namespace
-
-std::string PlainUrlEncoded(const std::string& text)
-{
-    std::string encoded;
-    for (char c : text) {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
-            byte == '-' || byte == '.' || byte == '_') {
-            encoded += c;
-        } else {
-            char escape[4];
-            std::snprintf(escape, sizeof escape, "%%%02X", byte);
-            encoded += escape;
-        }
-    }
-    return encoded;
-}
-
-std::string PlainUrlDecoded(const std::string& text)
-{
-    std::string decoded;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] != '%') {
-            decoded += text[at];
-            continue;
-        }
-        const std::string digits = text.substr(at + 1, 2);
-        if (digits.empty())
-            return "";
-        int value = 0;
-        for (char c : digits) {
-            if (HexValue(c) < 0)
-                return "";
-            value = value * 16 + HexValue(c);
-        }
-        decoded += static_cast<char>(value);
-        at += digits.size();
-    }
-    return decoded;
-}
 
 std::string PlainReversed(const std::string& text)
 {

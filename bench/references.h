@@ -6,8 +6,7 @@
 
 #include <string>
 
-std::string PlainUrlEncoded(const std::string& text);
-std::string PlainUrlDecoded(const std::string& text);
+#include "../tests/plain_url_coding.h"  // PlainUrlEncoded, PlainUrlDecoded
 
 // By characters of the ANSI code page, each double-byte one kept whole.
 std::string PlainReversed(const std::string& text);

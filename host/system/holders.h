@@ -152,24 +152,21 @@ private:
     HDC dc_;
 };
 
-// An object selected into a device context until Undo or the end of scope;
-// a null object is not selected at all.
+// An object selected into a device context until the end of scope; a null
+// object is not selected at all.
 class ObjectSelection {
 public:
     ObjectSelection(HDC dc, HGDIOBJ object) : dc_(dc), previous_(object ? SelectObject(dc, object) : nullptr) {}
-    ~ObjectSelection() { Undo(); }
+    ~ObjectSelection()
+    {
+        if (previous_)
+            KeepingLastError([this] { SelectObject(dc_, previous_); });
+    }
     ObjectSelection(const ObjectSelection&) = delete;
     ObjectSelection& operator=(const ObjectSelection&) = delete;
 
     // False when the selection failed or there was nothing to select.
     bool IsSelected() const { return previous_ != nullptr; }
-
-    void Undo()
-    {
-        if (previous_)
-            KeepingLastError([this] { SelectObject(dc_, previous_); });
-        previous_ = nullptr;
-    }
 
 private:
     HDC dc_;
